@@ -1,0 +1,10 @@
+# KORA_SANITIZE=address,undefined or KORA_SANITIZE=thread instruments every target of the build.
+set(KORA_SANITIZE "" CACHE STRING "Sanitizers to build with")
+if(KORA_SANITIZE)
+    set(_kora_san_flags -fsanitize=${KORA_SANITIZE} -fno-omit-frame-pointer)
+    if(KORA_SANITIZE MATCHES "undefined")
+        list(APPEND _kora_san_flags -fno-sanitize-recover=all)
+    endif()
+    add_compile_options(${_kora_san_flags})
+    add_link_options(${_kora_san_flags})
+endif()
