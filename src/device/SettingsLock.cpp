@@ -1,0 +1,6 @@
+#include "device/SettingsLock.h"
+
+QRecursiveMutex& SettingsLock() {
+    static QRecursiveMutex lock;
+    return lock;
+}
