@@ -1,0 +1,167 @@
+#include "ais/AisFormat.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const QChar kDegree(0x00B0);
+
+/// Decimal digits of n, left-padded with zeros to at least `width` digits.
+std::string paddedDigits(std::uint64_t n, int width) {
+    std::string s = std::to_string(n);
+    if (static_cast<int>(s.size()) < width)
+        s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
+    return s;
+}
+
+/// Degrees and minutes of a decimal degree text, with `degreeWidth` digits of degrees and the
+/// hemisphere letter; "n.a." when the text is no decimal number. The minutes are computed on the
+/// decimal digits of the fraction, so "-8.200000" is exactly 12 minutes.
+QString degreesMinutesText(QStringView text, int degreeWidth, char positive, char negative) {
+    text = text.trimmed();
+    qsizetype pos = 0;
+    bool minus = false;
+    if (pos < text.size() && (text[pos] == u'-' || text[pos] == u'+')) {
+        minus = text[pos] == u'-';
+        ++pos;
+    }
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype intBegin = pos;
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    const QStringView intDigits = text.mid(intBegin, pos - intBegin);
+    QStringView fracDigits;
+    if (pos < text.size() && text[pos] == u'.') {
+        const qsizetype fracBegin = ++pos;
+        while (pos < text.size() && isDigit(text[pos]))
+            ++pos;
+        fracDigits = text.mid(fracBegin, pos - fracBegin);
+    }
+    if (pos != text.size() || (intDigits.isEmpty() && fracDigits.isEmpty()))
+        return QStringLiteral("n.a.");
+
+    // Whole degrees, leading zeros dropped, then padded to the field width.
+    qsizetype firstNonZero = 0;
+    while (firstNonZero < intDigits.size() && intDigits[firstNonZero] == u'0')
+        ++firstNonZero;
+    QString degrees = intDigits.mid(firstNonZero).toString();
+    if (degrees.size() < degreeWidth) degrees.prepend(QString(degreeWidth - degrees.size(), u'0'));
+
+    // Fraction x 600000 (minutes in 1/10000), by long multiplication from the last digit: the
+    // carry left over after the last fraction digit is the whole part, truncated.
+    std::uint64_t carry = 0;
+    bool nonZero = firstNonZero < intDigits.size();
+    for (qsizetype i = fracDigits.size() - 1; i >= 0; --i) {
+        const unsigned digit = fracDigits[i].unicode() - u'0';
+        nonZero = nonZero || digit != 0;
+        carry = (digit * 600000u + carry) / 10u;
+    }
+    const std::uint64_t minutes = carry / 10000u;
+    const std::uint64_t tenThousandths = carry % 10000u;
+
+    QString result = degrees;
+    result += kDegree;
+    result += u' ';
+    result += QLatin1StringView(paddedDigits(minutes, 2));
+    result += u'.';
+    result += QLatin1StringView(paddedDigits(tenThousandths, 4));
+    result += u'\'';
+    result += u' ';
+    result += QLatin1Char(minus && nonZero ? negative : positive);
+    return result;
+}
+
+/// Degrees of a value in 1/10000 minute, rounded to six decimals ("-0.083333"), or an empty
+/// string when the degrees lie outside -limit..limit.
+std::string microDegreesText(int value, int limitDegrees) {
+    const std::int64_t v = value;
+    if (v < -std::int64_t{limitDegrees} * 600000 || v > std::int64_t{limitDegrees} * 600000)
+        return {};
+    // degrees x 10^6 = v x 5 / 3; the remainder is a third or two thirds, so rounding to nearest
+    // has no ties.
+    const std::uint64_t absV = static_cast<std::uint64_t>(v < 0 ? -v : v);
+    const std::uint64_t micro = (absV * 5u + 1u) / 3u;
+    std::string s = v < 0 ? "-" : "";
+    s += std::to_string(micro / 1000000u);
+    s += '.';
+    s += paddedDigits(micro % 1000000u, 6);
+    return s;
+}
+
+QString tenths(std::int64_t v) {
+    const std::uint64_t a = static_cast<std::uint64_t>(v < 0 ? -v : v);
+    std::string s = v < 0 ? "-" : "";
+    s += std::to_string(a / 10u);
+    s += '.';
+    s += static_cast<char>('0' + a % 10u);
+    return QString::fromLatin1(s);
+}
+
+constexpr std::array<std::string_view, 12> kMonths = {
+    "Jan. ", "Feb. ", "Mar. ", "Apr. ", "May  ", "Jun. ",
+    "Jul. ", "Aug. ", "Sep. ", "Oct. ", "Nov. ", "Dec. ",
+};
+
+} // namespace
+
+QString AIS_TenthsText(int value) {
+    return tenths(value);
+}
+
+QString AIS_LatText(QStringView degrees) {
+    return degreesMinutesText(degrees, 2, 'N', 'S');
+}
+
+QString AIS_LonText(QStringView degrees) {
+    return degreesMinutesText(degrees, 3, 'E', 'W');
+}
+
+QString AIS_LatIntText(int lat) {
+    const std::string d = microDegreesText(lat, 90);
+    return d.empty() ? QStringLiteral("n.a.") : AIS_LatText(QString::fromLatin1(d));
+}
+
+QString AIS_LonIntText(int lon) {
+    const std::string d = microDegreesText(lon, 180);
+    return d.empty() ? QStringLiteral("n.a.") : AIS_LonText(QString::fromLatin1(d));
+}
+
+QString AIS_COGText(int cog) {
+    return cog < 3600 ? tenths(cog) + kDegree : QStringLiteral("-");
+}
+
+QString AIS_SOGText(int sog) {
+    return sog < 1023 ? tenths(sog) + QStringLiteral(" knots") : QStringLiteral("-");
+}
+
+QString AIS_THText(int th) {
+    return th < 511 ? QString::number(th) + kDegree : QStringLiteral("-");
+}
+
+QString AIS_DraughtText(int draught) {
+    return draught != 0 ? tenths(draught) + QStringLiteral(" m") : QStringLiteral("-");
+}
+
+QString AIS_ETAText(int month, int day, int hour, int minute) {
+    std::string s;
+    if (day <= 0 || day > 31)
+        s += "-. ";
+    else
+        s += std::to_string(day) + ". ";
+    if (month >= 1 && month <= 12)
+        s += kMonths[static_cast<std::size_t>(month - 1)];
+    else
+        s += "- ";
+    if (hour < 0 || hour >= 24)
+        s += "-:";
+    else
+        s += std::to_string(hour) + ":";
+    if (minute < 0 || minute >= 60)
+        s += "- UTC";
+    else
+        s += paddedDigits(static_cast<std::uint64_t>(minute), 2) + " UTC";
+    return QString::fromLatin1(s);
+}
