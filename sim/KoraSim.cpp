@@ -1,0 +1,136 @@
+#include "KoraSim.h"
+
+#include "SimPtyTransport.h"
+#include "SimTcpTransport.h"
+#include "SimUdpTransport.h"
+#include "SimWire.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+
+namespace {
+constexpr int TrafficStepMs = 100;
+}
+
+KoraSim::KoraSim(const SimOptions& options, QObject* parent)
+    : QObject(parent), m_options(options), m_device(options),
+      m_faults(options.faults, options.seed),
+      m_traffic(options.seed + 1, options.aisRate, m_device.ownShip()) {
+    m_secondTimer.setInterval(1000);
+    connect(&m_secondTimer, &QTimer::timeout, this, &KoraSim::tickNow);
+    m_trafficTimer.setInterval(TrafficStepMs);
+    connect(&m_trafficTimer, &QTimer::timeout, this, &KoraSim::onTrafficTimer);
+}
+
+KoraSim::~KoraSim() = default;
+
+bool KoraSim::attach(SimTransport* transport) {
+    m_transport = transport;
+    connect(transport, &SimTransport::lineReceived, this, &KoraSim::onLine);
+    if (m_options.streams) {
+        m_secondTimer.start();
+        if (m_options.aisTraffic) m_trafficTimer.start();
+    }
+    return true;
+}
+
+bool KoraSim::startSerial() {
+    auto* pty = new SimPtyTransport(this);
+    if (!pty->open(&m_error)) {
+        delete pty;
+        return false;
+    }
+    m_pty = pty;
+    return attach(pty);
+}
+
+bool KoraSim::startTcp() {
+    auto* tcp = new SimTcpTransport(this);
+    if (!tcp->listen(QHostAddress(m_options.bindAddress), quint16(m_options.tcpPort),
+                     m_options.hlkPort, &m_error)) {
+        delete tcp;
+        return false;
+    }
+    m_tcp = tcp;
+    return attach(tcp);
+}
+
+bool KoraSim::startUdp() {
+    auto* udp = new SimUdpTransport(this);
+    if (!udp->bind(QHostAddress(m_options.bindAddress), quint16(m_options.udpListenPort),
+                   quint16(m_options.udpReplyPort), &m_error)) {
+        delete udp;
+        return false;
+    }
+    m_udp = udp;
+    return attach(udp);
+}
+
+QString KoraSim::ptyPath() const {
+    return m_pty ? m_pty->path() : QString();
+}
+quint16 KoraSim::tcpPort() const {
+    return m_tcp ? m_tcp->tcpPort() : 0;
+}
+quint16 KoraSim::hlkPort() const {
+    return m_tcp ? m_tcp->hlkPort() : 0;
+}
+quint16 KoraSim::udpPort() const {
+    return m_udp ? m_udp->listenPort() : 0;
+}
+QString KoraSim::listenLine() const {
+    return m_transport ? m_transport->describe() : QString();
+}
+
+SimCounters KoraSim::counters() const {
+    SimCounters c;
+    c.device = m_device.counters();
+    c.faults = m_faults.counters();
+    c.linesSent = m_linesSent;
+    if (m_tcp) {
+        c.discoveryAnswers = m_tcp->discoveryAnswers();
+        c.clientsRefused = m_tcp->clientsRefused();
+    }
+    return c;
+}
+
+void KoraSim::onLine(const QByteArray& line) {
+    emit lineReceived(line);
+    const QByteArrayList answers = m_device.handleLine(simView(line));
+    for (const QByteArray& answer : answers) {
+        if (m_faults.dropAnswer()) continue;
+        if (m_faults.answerDelayMs() > 0) {
+            m_faults.countDelayed();
+            QTimer::singleShot(m_faults.answerDelayMs(), this, [this, answer] { send(answer); });
+        } else {
+            send(answer);
+        }
+    }
+}
+
+void KoraSim::send(const QByteArray& line) {
+    if (!m_transport || !m_transport->hasClient()) return;
+    for (const QByteArray& chunk : m_faults.shape(line))
+        m_transport->write(chunk);
+    ++m_linesSent;
+    emit lineSent(line);
+    if (m_faults.countSentAndCheckHangup()) {
+        m_transport->hangUp();
+        emit hungUp();
+    }
+}
+
+void KoraSim::tickNow() {
+    if (!m_transport) return;
+    const QByteArrayList lines =
+        m_device.tick(QDateTime::currentDateTimeUtc(), m_transport->port());
+    for (const QByteArray& line : lines)
+        send(line);
+}
+
+void KoraSim::onTrafficTimer() {
+    const QByteArrayList lines = m_traffic.advance(TrafficStepMs);
+    if (!m_transport || !m_device.receiving() || !m_device.aisRouted(m_transport->port())) return;
+    for (const QByteArray& line : lines)
+        send(line);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "SimDevice.h"
+#include "SimFaults.h"
+#include "SimOptions.h"
+#include "SimTraffic.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class SimTransport;
+class SimPtyTransport;
+class SimTcpTransport;
+class SimUdpTransport;
+
+/// Everything kora-sim counted, for tests to assert on.
+struct SimCounters {
+    SimDeviceCounters device;
+    SimFaultCounters faults;
+    int linesSent = 0;        ///< lines handed to the link (answers and streams)
+    int discoveryAnswers = 0; ///< HLK answers
+    int clientsRefused = 0;   ///< TCP clients turned away while another was connected
+};
+
+/// The simulated transponder on one link, driven by the Qt event loop: answers what arrives,
+/// streams once a second, injects the faults its options ask for.
+///
+///     KoraSim sim(options);
+///     sim.startSerial();          // or startTcp() / startUdp()
+///     connect to sim.ptyPath() ... sim.counters().device.requests["MMSI"]
+class KoraSim : public QObject {
+    Q_OBJECT
+public:
+    explicit KoraSim(const SimOptions& options, QObject* parent = nullptr);
+    ~KoraSim() override;
+
+    bool startSerial();
+    bool startTcp();
+    bool startUdp();
+    QString errorString() const { return m_error; }
+
+    QString ptyPath() const;
+    quint16 tcpPort() const;
+    quint16 hlkPort() const;
+    quint16 udpPort() const;
+    /// Where the unit listens, as kora-sim prints it: "serial /dev/pts/5", "tcp 127.0.0.1:8080",
+    /// "udp 127.0.0.1:10111".
+    QString listenLine() const;
+
+    SimCounters counters() const;
+    SimDevice& device() { return m_device; }
+    const SimOptions& options() const { return m_options; }
+
+    /// Runs one second of streams now, as the timer would (tests call it instead of waiting).
+    void tickNow();
+
+signals:
+    void lineReceived(const QByteArray& line);
+    void lineSent(const QByteArray& line);
+    void hungUp();
+
+private:
+    bool attach(SimTransport* transport);
+    void onLine(const QByteArray& line);
+    void send(const QByteArray& line);
+    void onTrafficTimer();
+
+    SimOptions m_options;
+    SimDevice m_device;
+    SimFaults m_faults;
+    SimTraffic m_traffic;
+    QPointer<SimTransport> m_transport;
+    SimPtyTransport* m_pty = nullptr;
+    SimTcpTransport* m_tcp = nullptr;
+    SimUdpTransport* m_udp = nullptr;
+    QTimer m_secondTimer;
+    QTimer m_trafficTimer;
+    QString m_error;
+    int m_linesSent = 0;
+};
