@@ -19,11 +19,16 @@ bool Sendable(QStringView body) {
 
 } // namespace
 
-bool TKoraSender::sendBody(const QString& body, bool echo) {
-    if (!m_link || !m_link->isOpen() || !Sendable(body)) return false;
+QByteArray FrameSentence(QStringView body) {
+    if (!Sendable(body)) return {};
     const QByteArray latin1 = body.toLatin1();
-    const QByteArray sentence =
-        NMEA_AddChecksum(std::string_view(latin1.constData(), std::size_t(latin1.size())));
+    return NMEA_AddChecksum(std::string_view(latin1.constData(), std::size_t(latin1.size())));
+}
+
+bool TKoraSender::sendBody(const QString& body, bool echo) {
+    if (!m_link || !m_link->isOpen()) return false;
+    const QByteArray sentence = FrameSentence(body);
+    if (sentence.isEmpty()) return false;
     const auto showEcho = [&] {
         if (echo && m_echo) m_echo(QStringLiteral("---> ") + QString::fromLatin1(sentence));
     };

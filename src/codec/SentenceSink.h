@@ -5,9 +5,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <functional>
 
 struct TKORA_Setting;
+
+/// "$" + body + "*" + checksum as 8-bit bytes, without line end; empty when the body could break
+/// the framing (line breaks, '$', '!', '*', other control characters, characters outside
+/// Latin-1). For callers that must write a sentence themselves (the factory reset).
+QByteArray FrameSentence(QStringView body);
 
 /// The kind of link a sentence leaves by; each kind has its own line-end and echo rule.
 enum class TLinkKind { Serial, Tcp, Udp };

@@ -395,6 +395,16 @@ private slots:
         QTest::newRow("not an escape") << "++"
                                        << "PQMR,SET,WIFI_CMD,02,1,++"
                                        << "";
+        QTest::newRow("at+ is a command, not an escape") << "at+"
+                                                         << "PQMR,SET,WIFI_CMD,03,1,at+"
+                                                         << "";
+        QTest::newRow("serial settings") << "at+uart=38400,8,n,1"
+                                         << "PQMR,SET,WIFI_CMD,13,1,at+uart=38400,8,n,1"
+                                         << "";
+        QTest::newRow("station with passphrase")
+            << "at+RapWIFI=Marina,wpa2_aes,pa\"ss,1"
+            << "PQMR,SET,WIFI_CMD,22,1,at+RapWIFI=Marina,wpa2_aes,pa\"ss,1"
+            << "";
         QTest::newRow("AT command") << "at+ver=?"
                                     << "PQMR,SET,WIFI_CMD,08,1,at+ver=?"
                                     << "";

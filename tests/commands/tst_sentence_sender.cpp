@@ -201,6 +201,15 @@ private slots:
         Fixture f(TLinkKind::Tcp);
         QVERIFY(!f.sender.sendBody(body));
         QVERIFY(f.events.isEmpty());
+        QVERIFY(FrameSentence(body).isEmpty());
+    }
+
+    // What the factory reset writes by itself.
+    void frameSentence() {
+        QCOMPARE(FrameSentence(SettingBody(TScanReq::REQ_FACTORY, TKORA_Setting{}).body),
+                 frame("PQMR,SET,FACTORY,1"));
+        QCOMPARE(FrameSentence(QStringLiteral("AISSD,,M\u00D6WE,,,,,0,AI")),
+                 frame("AISSD,,M\xD6WE,,,,,0,AI"));
     }
 
     // Latin-1 letters go out as single bytes and the checksum covers those bytes.
