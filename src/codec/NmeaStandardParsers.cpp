@@ -48,7 +48,8 @@ bool NMEA_ParseRMC(const NmeaFields& fields, TNMEA_RMC& out) {
     const auto date = digitPairs<3>(fields[9]);
     const auto time = digitPairs<3>(fields[1]);
     if (!date || !time) return false;
-    const QDate day(2000 + (*date)[2], (*date)[1], (*date)[0]);
+    const int yy = (*date)[2]; // two-digit year: 80..99 is 19yy, the rest 20yy
+    const QDate day(yy >= 80 ? 1900 + yy : 2000 + yy, (*date)[1], (*date)[0]);
     const QTime clock((*time)[0], (*time)[1], (*time)[2]);
     if (!day.isValid() || !clock.isValid()) return false;
     r.DateTime = QDateTime(day, clock, Qt::UTC);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "JsonWriter.h"
+#include "codec/NmeaFields.h"
+#include "codec/NmeaTyp.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What kora-nmea knows about one input line.
+struct NmeaLine {
+    long long number = 0;
+    std::string_view bytes;
+    bool truncated = false;
+    TNMEA_Typ typ = nmNONE_NMEA;
+    NmeaFields fields;
+    bool quickOk = false;
+    TNMEA_Typ quickTyp = nmVDM;
+};
+
+/// Writes one JSON object per line: "line", "typ", "quick", "fields", then what each extension
+/// adds (the parsed "record", and later steps more keys).
+class LineReport {
+public:
+    /// Adds keys to the object of a line; called in the order added.
+    using Extension = std::function<void(const NmeaLine&, JsonWriter&)>;
+
+    LineReport();
+    void addExtension(Extension extension) { m_extensions.push_back(std::move(extension)); }
+
+    /// Appends the JSON object of the line, and a newline, to `out`.
+    void write(long long number, std::string_view bytes, bool truncated, std::string& out);
+
+private:
+    std::vector<Extension> m_extensions;
+    NmeaLine m_line;
+};
