@@ -37,13 +37,24 @@ std::optional<double> NMEA_ToDouble(std::string_view text) {
 QString NMEA_FormatFixed(double value, int precision, int digits) {
     if (!std::isfinite(value)) return QStringLiteral("n.a.");
     char buf[400];
-    // Round to the significant digits first, then write the decimals.
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                           precision > 0 ? precision - 1 : 0);
+    // Round to the significant digits first, then write the decimals. When the integer part is
+    // short enough, rounding to the decimals already keeps at most `precision` digits.
     double rounded = value;
-    if (r.ec == std::errc{}) std::from_chars(buf, r.ptr, rounded, std::chars_format::scientific);
-    if (rounded == 0) rounded = 0; // no "-0.00000"
-    r = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, digits);
+    const double magnitude = std::fabs(value);
+    int intDigits = 1;
+    for (double limit = 10; magnitude >= limit && intDigits < 400; limit *= 10)
+        ++intDigits;
+    if (intDigits + digits > precision) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                     precision > 0 ? precision - 1 : 0);
+        if (r.ec == std::errc{})
+            std::from_chars(buf, r.ptr, rounded, std::chars_format::scientific);
+    }
+    const auto r = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, digits);
     if (r.ec != std::errc{}) return QStringLiteral("n.a.");
-    return QString::fromLatin1(buf, r.ptr - buf);
+    std::string_view text(buf, std::size_t(r.ptr - buf));
+    // No "-0.00000" for a value that rounds to zero.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string_view::npos)
+        text.remove_prefix(1);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }

@@ -42,7 +42,7 @@ bool NMEA_ParseRMC(const NmeaFields& fields, TNMEA_RMC& out) {
         r.COG = AIS_NA_COG;
         r.SOG = AIS_NA_SOG;
         r.sLat = r.sLon = r.sCOG = r.sSog = QStringLiteral("-");
-        out = r;
+        out = std::move(r);
         return true;
     }
     const auto date = digitPairs<3>(fields[9]);
@@ -58,7 +58,7 @@ bool NMEA_ParseRMC(const NmeaFields& fields, TNMEA_RMC& out) {
     NMEA_ParseLon(fields[5], fields[6], r.iLon, r.sLon);
     NMEA_ParseCOG(fields[8], r.COG, r.sCOG);
     NMEA_ParseSOG(fields[7], r.SOG, r.sSog);
-    out = r;
+    out = std::move(r);
     return true;
 }
 
