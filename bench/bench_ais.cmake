@@ -1,0 +1,1 @@
+target_link_libraries(bench_ais PRIVATE kora_ais kora_aisenc)
