@@ -1,0 +1,284 @@
+#include "app/Controller.h"
+
+#include "ais/AisCodec.h"
+#include "codec/NmeaMultiEval.h"
+#include "codec/NmeaSentence.h"
+#include "codec/NmeaStandardParsers.h"
+#include "link/SerialLink.h"
+#include "link/TcpLink.h"
+#include "link/UdpLink.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcController, "kora.controller")
+
+TKoraController::TKoraController(TControllerOptions options, QObject* parent)
+    : QObject(parent), m_options(options), m_rxLists(std::make_unique<TRxLists>()),
+      m_sender(KORA_Setting) {
+    m_taskPool = new TTaskPool(QThreadPool::globalInstance(), this);
+    connect(m_taskPool, &TTaskPool::slotFreed, this, &TKoraController::drainBacklog);
+    m_steps = new StepQueue(this);
+
+    TSequencer::Host host;
+    host.udpInUse = [this] { return udpInUse(); };
+    host.sendRequest = [this](TScanReq item) { m_sender.SendRequest(item); };
+    host.sendSetting = [this](TScanReq item) { return m_sender.SendSetting(item).error; };
+    host.outcome = [this](int tabQueue) { outcome(tabQueue); };
+    host.pathBeginAllowed = [this] { return bStationLinkUp && UDPHost == "192.168.2.1"; };
+    host.settingRefused = [this](const QString& reason) { emit popup("Error!", reason); };
+    m_sequencer = new TSequencer(std::move(host), this);
+
+    m_sender.setEcho([this](const QString& line) { emit adminTerminalLine(line); });
+
+    m_serial = new SerialLink(this);
+    connect(m_serial, &Link::opened, this, &TKoraController::serialOpened);
+    connect(m_serial, &Link::bytesReceived, this, &TKoraController::serialBytes);
+    connect(m_serial, &Link::errorOccurred, this, [this] {
+        // A port error closes the port silently; the window shows the disconnected state and the
+        // read-out stops instead of asking a port that is gone.
+        if (KORA_Connected || bConnecting) {
+            m_sequencer->ResetScan();
+            SetConnectionState(0);
+        }
+    });
+
+    m_tcp = new TcpLink(this);
+    connect(m_tcp, &Link::bytesReceived, this, &TKoraController::tcpBytes);
+    connect(m_tcp, &Link::opened, this, [this] {
+        m_tcpOpened = true;
+        log("Open WiFi-Port.");
+        log("Thread started.");
+        RequestGeneralConfiguration();
+    });
+    connect(m_tcp, &Link::errorOccurred, this, [this](const QString& message) {
+        if (!m_tcpOpened) {
+            log("Exception while connecting: " + message);
+            SetConnectionState(0);
+            return;
+        }
+        m_tcpOpened = false;
+        log("EThread: " + message);
+        connectionLost();
+    });
+    connect(m_tcp, &Link::closed, this, [this] { m_tcpOpened = false; });
+    connect(m_tcp, &TcpLink::readTimeout, this, [this] { ReceiveLine(QString()); });
+
+    m_udp = new UdpLink(this);
+    m_udp->setListenPort(m_options.udpListenPort);
+    connect(m_udp, &Link::bytesReceived, this, &TKoraController::udpDatagram);
+
+    Timer_Clock.setInterval(1000);
+    m_sequencer->ScanProc.InitialScan = true;
+
+    connect(&Timer_Clock, &QTimer::timeout, this, &TKoraController::ClockTick);
+    Timer_KeepAlive_Nina.setInterval(1000);
+    connect(&Timer_KeepAlive_Nina, &QTimer::timeout, this, [this] {
+        if (!(bStationLinkUp && UDPHost == "192.168.2.1" && bUDP_Connected)) return;
+        if (--KeepAliveCountdown <= 0) {
+            m_sequencer->SendSetDelayedAsync(TScanReq::REQ_KORASPATH_BEGIN, 1000);
+            KeepAliveCountdown = 50;
+        }
+    });
+}
+
+TKoraController::~TKoraController() {
+    m_closing = true;
+    Timer_Clock.stop();
+    m_sequencer->Stop();
+    m_taskPool->WaitForDone();
+    while (m_shipListPassRunning.load())
+        QThread::yieldCurrentThread();
+    m_sender.setLink(nullptr);
+}
+
+void TKoraController::Start() {
+    KeepAliveCountdown = 50;
+    WIFI_Unresponsive = false;
+    SetConnectionState(0);
+    if (m_options.clockEnabled) Timer_Clock.start();
+}
+
+void TKoraController::SetPageShown(const TPageShown& page) {
+    if (page == m_page) return;
+    m_page = page;
+    emit pageShownChanged(m_page);
+    RequestPageData();
+}
+
+bool TKoraController::udpInUse() const {
+    return m_udp->isOpen() || bUDP_Connected;
+}
+
+Link* TKoraController::activeLink() const {
+    if (UsbSelected) return m_serial->isOpen() ? static_cast<Link*>(m_serial) : nullptr;
+    if (m_udp->isOpen()) return m_udp;
+    if (m_tcp->isOpen()) return m_tcp;
+    return nullptr;
+}
+
+// --- dispatcher ------------------------------------------------------------------------------
+
+void TKoraController::ReceiveLine(const QString& line) {
+    WIFI_SyncText = line;
+    emit adminTerminalLine(line);
+    LaunchTask();
+}
+
+void TKoraController::LaunchTask() {
+    // Lines that found the pool full wait in arrival order; a new line queues behind them.
+    if (!m_backlog.empty()) {
+        if (m_backlog.size() >= std::size_t(m_options.backlogLimit)) {
+            ++m_droppedLines;
+            return;
+        }
+        m_backlog.push_back(WIFI_SyncText);
+        drainBacklog();
+        return;
+    }
+    dispatch(WIFI_SyncText);
+}
+
+void TKoraController::drainBacklog() {
+    while (!m_backlog.empty()) {
+        if (m_taskPool->FindFreeSlot() == TTaskPool::FMaxTask) {
+            m_taskPool->SetWantSlotFreed(true);
+            // A slot may have freed up between the look and the request for word of it.
+            if (m_taskPool->FindFreeSlot() == TTaskPool::FMaxTask) return;
+        }
+        QString line = std::move(m_backlog.front());
+        m_backlog.pop_front();
+        dispatch(line);
+    }
+    m_taskPool->SetWantSlotFreed(false);
+}
+
+void TKoraController::dispatch(const QString& line) {
+    const int slot = m_taskPool->FindFreeSlot();
+    if (slot == TTaskPool::FMaxTask) {
+        if (!FThreadOverflow) {
+            FThreadOverflow = true;
+            m_poolFullSince.start();
+        }
+        m_backlog.push_back(line);
+        m_taskPool->SetWantSlotFreed(true);
+        if (m_taskPool->FindFreeSlot() != TTaskPool::FMaxTask) drainBacklog();
+        return;
+    }
+    FThreadOverflow = false;
+
+    THandler handler = THandler::None;
+    if (KORA_Connected) {
+        const QByteArray bytes = line.toLatin1();
+        if (NMEA_QuickEval.Check(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+            handler = RouteByQuickType(NMEA_QuickEval.Typ());
+            if (NMEA_QuickEval.Typ() != nmNONE_NMEA) FDataLinkTimeOut = 5;
+        } else {
+            handler = RouteByPage(m_page);
+        }
+    } else if (m_page.main == TMainPage::Connection) {
+        handler = RouteByTabQueue(m_sequencer->TabQueue);
+    }
+    if (handler == THandler::None) return;
+    launch(handler, line, slot);
+}
+
+void TKoraController::launch(THandler handler, const QString& line, int slot) {
+    switch (handler) {
+    case THandler::ReceivedSingle:
+    case THandler::ReceivedMulti:
+        m_taskPool->Start(slot, [this, handler, line] { runReceivedBody(handler, line); });
+        return;
+    case THandler::GPS:
+        m_taskPool->Start(slot, [this, line] { runGpsBody(line); });
+        return;
+    default:
+        m_taskPool->Start(slot,
+                          [this, handler, line, slot] { runHandlerBody(handler, line, slot); });
+        return;
+    }
+}
+
+// --- handler bodies (worker threads) ----------------------------------------------------------
+
+void TKoraController::runHandlerBody(THandler handler, const QString& line, int slot) {
+    if (line.isEmpty()) return;
+    const QByteArray bytes = line.toLatin1();
+    NmeaFields fields;
+    THandlerResult result;
+    result.handler = handler;
+    result.typ =
+        NMEA_Classify(std::string_view(bytes.constData(), std::size_t(bytes.size())), fields);
+    if (!FindAnswerRule(handler, result.typ) || !NMEA_Parse(result.typ, fields, result.record))
+        result.typ = nmNONE_NMEA;
+    if (handler == THandler::Conn) {
+        const int n = LineCnt.fetch_add(1) + 1;
+        result.connText = QString::number(n) + ": " + QString::number(slot) + ": " + line;
+    } else if (result.typ == nmNONE_NMEA) {
+        return; // nothing to show
+    }
+    QMetaObject::invokeMethod(
+        this, [this, result] { mainThreadStep(result); }, Qt::QueuedConnection);
+}
+
+void TKoraController::runReceivedBody(THandler handler, const QString& line) {
+    if (line.size() <= 20) return;
+    const QByteArray bytes = line.toLatin1();
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (!NMEA_ChecksumOK(view)) return;
+    TAIS_ShipMsg summary;
+    if (handler == THandler::ReceivedSingle) {
+        // The payload is field 5 of the sentence, wherever the optional fields put it.
+        NmeaFields fields;
+        if (NMEA_Classify(view, fields) != nmVDM) return;
+        AIS_Decode(fields[5], summary);
+        const auto id = summary.iMsgID;
+        if (id == 1 || id == 18 || id == 240 || id == 241) m_rxLists->Add_New(summary);
+        return;
+    }
+    TNMEA2_MultiEval eval;
+    if (!eval.VDM_MultiSentence(view)) return;
+    const QByteArray payload = eval.VDx_Payload().toLatin1();
+    AIS_Decode(std::string_view(payload.constData(), std::size_t(payload.size())), summary);
+    if (summary.iMsgID == 5) m_rxLists->Add_New(summary);
+}
+
+void TKoraController::runGpsBody(const QString& line) {
+    const QByteArray bytes = line.toLatin1();
+    NmeaFields fields;
+    if (NMEA_Classify(std::string_view(bytes.constData(), std::size_t(bytes.size())), fields) !=
+        nmRMC)
+        return;
+    THandlerResult result;
+    result.handler = THandler::GPS;
+    TNMEA_RMC& rmc = result.record.emplace<TNMEA_RMC>();
+    if (!NMEA_ParseRMC(fields, rmc)) return;
+    result.typ = nmRMC;
+    {
+        const QMutexLocker lock(&m_rxLists->CriticalSect_ShipList);
+        m_infoBox.setRMC(rmc);
+        m_rxLists->SetOwnPosition(TGeoCoord{rmc.iLat, rmc.iLon, rmc.COG, rmc.SOG});
+    }
+    QMetaObject::invokeMethod(
+        this, [this, result] { mainThreadStep(result); }, Qt::QueuedConnection);
+}
+
+// --- main-thread step ------------------------------------------------------------------------
+
+void TKoraController::mainThreadStep(const THandlerResult& result) {
+    if (m_closing) return;
+    if (result.typ != nmNONE_NMEA) display(result.handler, result.typ, result.record);
+    if (result.handler == THandler::Conn) emit connectionTerminalLine(result.connText);
+    if (result.typ == nmNONE_NMEA) return;
+    const TAnswerRule* rule = FindAnswerRule(result.handler, result.typ);
+    if (!rule) return;
+    const auto kick = [this, dots = rule->dots, ms = rule->kickMs] {
+        if (dots) log("...");
+        if (ms > 0) m_sequencer->Kick(ms);
+    };
+    // The routing answer on the Connection page switches the diagnostic streams on first; the
+    // next request waits until those sentences are out, as it would on the wire.
+    if (result.handler == THandler::Conn && result.typ == nmGPSCONF)
+        m_steps->add(kick);
+    else
+        kick();
+}

@@ -1,0 +1,260 @@
+#pragma once
+
+#include "ais/MarkerItem.h"
+#include "ais/RxLists.h"
+#include "app/DeviceGroup.h"
+#include "app/HandlerTable.h"
+#include "app/PageShown.h"
+#include "app/Routing.h"
+#include "app/Sequencer.h"
+#include "app/StepQueue.h"
+#include "app/TaskPool.h"
+#include "codec/NmeaInfoBox.h"
+#include "codec/NmeaKoraInterface.h"
+#include "codec/NmeaQuickEval.h"
+#include "codec/NmeaRecord.h"
+#include "codec/SentenceSink.h"
+#include "device/KoraSetting.h"
+#include "link/SerialLineFramer.h"
+#include "link/TcpLineFramer.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <string>
+
+class SerialLink;
+class TcpLink;
+class UdpLink;
+class Link;
+
+/// Settings of one controller instance that the window never changes but tests and tools do.
+struct TControllerOptions {
+    quint16 udpListenPort = 10110; ///< where the transponder's datagrams arrive
+    quint16 udpSendPort = 10111;   ///< where the module listens
+    /// Lines that wait for a free task slot; more are dropped and counted.
+    int backlogLimit = 20000;
+    /// A pool that stays full this long while connecting counts as an unresponsive device.
+    int unresponsiveAfterMs = 5000;
+    bool clockEnabled = true; ///< the one-second clock (tests may step it by hand)
+};
+
+/// The answers of the read-out that the pages show and the command-line tool prints.
+struct TReadoutAnswers {
+    TNMEA_MMSI MMSI;
+    TNMEA_SSD SSD;
+    TNMEA_VSD VSD;
+    TNMEA_VER Version;
+    TNMEA_PRODDATE ProdDate;
+    TNMEA_VERM ModuleVersion;
+    TNMEA_LED LED;
+    TNMEA_ADC ADC;
+    TNMEA_WiFi_SCANList WiFiScan;
+    bool hasMMSI = false, hasSSD = false, hasVSD = false, hasVersion = false, hasProdDate = false,
+         hasModuleVersion = false;
+};
+
+/// The main controller: every received line passes its dispatcher, every request leaves through
+/// its sequencer, and it owns the connection lifecycle with the one-second clock, start-up and
+/// shut-down. It has no widgets: what the window shows (logs, terminals, pop-ups, the connection
+/// state) leaves as signals with the texts the user sees, so the window only displays them and
+/// tests can assert them.
+class TKoraController : public QObject {
+    Q_OBJECT
+public:
+    explicit TKoraController(TControllerOptions options = {}, QObject* parent = nullptr);
+    ~TKoraController() override;
+
+    // --- the records -------------------------------------------------------------------------
+    TKORA_Setting KORA_Setting;
+    TNMEA_KORA_Interface syInterf_KORA;
+    TReadoutAnswers Answers;
+    TRxLists& RxLists() { return *m_rxLists; }
+    TNMEA2_InfoBox& NMEA_InfoBox() { return m_infoBox; }
+    TSequencer& Sequencer() { return *m_sequencer; }
+    TKoraSender& Sender() { return m_sender; }
+    TTaskPool& TaskPool() { return *m_taskPool; }
+
+    // --- state of the window ----------------------------------------------------------------
+    bool KORA_Connected = false;
+    bool bConnecting = false;
+    bool bUDP_Connected = false;
+    TDeviceGroup DeviceType = dgKORAS_2G;
+    bool DeviceLAN = false;
+    QString WIFI_SyncText;
+    int FDataLinkTimeOut = 0;
+    int FRMC_TimeOut = 10;
+    std::atomic<int> LineCnt{0};
+    bool FThreadOverflow = false;
+    bool WIFI_Unresponsive = false;
+    bool bMMSIFirstEntry = false;
+    bool bGPSUserSettingsSet = false;
+    TNMEA_GPS_OUTPUT GPSUserSettings;
+    /// The location sensor's marker, the own position when no RMC arrives.
+    TMarkerItem LocationSensorMark;
+
+    // Unit flags of the main unit.
+    bool bDiscoveryRunning = false;
+    bool bStationLinkUp = false;
+    bool bConnectedOverRouter = false;
+    bool bWiFiRestartPending = false;
+    bool bModuleResetPending = false;
+    bool bFactoryResetRunning = false;
+    bool bAdminMode = false;
+    bool bUSBPowerOnly = false;
+    bool IsFormattingSDCard = false;
+    QStringList HLK_IPs;
+    QStringList NINA_IPs;
+    QString UDPHost;
+    /// Local interfaces: address -> broadcast address (the discovery fills it).
+    QList<QPair<QString, QString>> LocalInterfaces;
+
+    // --- the Connection page ----------------------------------------------------------------
+    bool UsbSelected = true; ///< the USB radio button (else Wi-Fi)
+    QString ComPortDevice;   ///< device name of the chosen serial port
+    QString HostText;        ///< the host combo's text
+    int PortValue = 1;       ///< the port box; 1 means no port entered
+
+    /// The page the window shows; the dispatcher routes by it.
+    TPageShown PageShown() const { return m_page; }
+    void SetPageShown(const TPageShown& page);
+
+    // --- operations --------------------------------------------------------------------------
+    /// Start-up at first show: the disconnected state.
+    void Start();
+    /// The connect switch: connect the selected link, or disconnect it with its goodbye.
+    void ConnectClicked();
+    void HandleConnectUSB(bool goodbye);
+    void HandleDisconnectUSB(bool goodbye);
+    void HandleConnectWiFi_TCP(bool goodbye);
+    void HandleDisconnectWiFi_TCP(bool goodbye);
+    void HandleConnectWiFi_UDP(bool goodbye);
+    void HandleDisconnectWiFi_UDP(bool goodbye);
+    void SetConnectionState(int state);
+    /// The host combo changed: preset the port (10110 for a second-generation module, else 8080).
+    void HostChanged(const QString& text);
+
+    /// One received line on the main thread: WIFI_SyncText, terminal echo, dispatcher.
+    void ReceiveLine(const QString& line);
+    void LaunchTask();
+
+    // Sequencer groups and jobs.
+    void RequestGeneralConfiguration();
+    void RequestStaticData();
+    void RequestInterfaceSettings();
+    void RequestWiFiSettings();
+    void RequestPageData();
+    /// A programming job: Saving set, busy lock on, first tick after `firstTickMs`.
+    void StartProgramming(const TReqSet& job, int firstTickMs);
+
+    void SetBusy(bool on);
+    bool Busy() const { return m_busy; }
+    /// The one-second clock.
+    void ClockTick();
+    /// Close request: false when the close is refused. `finished` runs once the goodbye
+    /// sentences are out and the links are closed.
+    bool RequestClose(std::function<void()> finished = {});
+
+    /// Lines dropped because the backlog was full, and lines waiting for a slot now.
+    quint64 DroppedLines() const { return m_droppedLines; }
+    std::size_t BacklogSize() const { return m_backlog.size(); }
+    /// Whether a goodbye or other timed sequence is still running.
+    bool StepsRunning() const { return !m_steps->isIdle(); }
+
+signals:
+    void connectionStateChanged(int state);
+    void connectionLog(const QString& line);
+    void connectionLogCleared();
+    void connectionLogPrepended(const QString& line);
+    void adminTerminalLine(const QString& line);
+    void connectionTerminalLine(const QString& line);
+    void connectionTerminalCleared();
+    /// The information pop-up: title "Information" or "Error!", and its text.
+    void popup(const QString& title, const QString& text);
+    void busyChanged(bool on);
+    void deviceTypeChanged(TDeviceGroup group, bool lan);
+    /// A display ran for an answer of this type (the window refreshes the page).
+    void answerShown(TNMEA_Typ typ);
+    void pageShownChanged(const TPageShown& page);
+    void rmcShown(const TNMEA_RMC& rmc);
+    /// The clock ran the ship-list refresh; the lists are up to date.
+    void shipListUpdated();
+
+private:
+    struct THandlerResult {
+        THandler handler = THandler::None;
+        TNMEA_Typ typ = nmNONE_NMEA;
+        TNMEA_Record record;
+        QString connText;
+    };
+
+    void log(const QString& line) { emit connectionLog(line); }
+    void dispatch(const QString& line);
+    void drainBacklog();
+    void launch(THandler handler, const QString& line, int slot);
+    void runHandlerBody(THandler handler, const QString& line, int slot);
+    void runReceivedBody(THandler handler, const QString& line);
+    void runGpsBody(const QString& line);
+    void mainThreadStep(const THandlerResult& result);
+    void display(THandler handler, TNMEA_Typ typ, const TNMEA_Record& record);
+    void finishAnswer(const TAnswerRule& rule, TScanReq item, bool compared);
+
+    // Displays of the read-out answers.
+    void showSSD(const TNMEA_SSD& r);
+    void showVSD(const TNMEA_VSD& r);
+    void showMMSI(const TNMEA_MMSI& r);
+    void showVersion(const TNMEA_VER& r);
+    void ApplyDeviceType(const QString& partNo);
+    void showGpsRow(const TNMEA_GPS_OUTPUT& r);
+    void showGpsConfOnConnectionPage(const TNMEA_GPS_OUTPUT& r);
+    void showDistanceFilters(const TNMEA_DFILT& r);
+    bool showRouting(TNMEA_Typ typ, const TNMEA_OUTPUT& r);
+    void showRmc(const TNMEA_RMC& rmc);
+
+    // Connection procedures.
+    void outcome(int tabQueue);
+    bool udpInUse() const;
+    Link* activeLink() const;
+    void sendFixed(const QString& body, bool echo = true);
+    void queueDebugSwitchOn(bool udp, const TNMEA_GPS_OUTPUT& routing);
+    void serialOpened();
+    void serialBytes(const QByteArray& bytes);
+    void tcpBytes(const QByteArray& bytes);
+    void udpDatagram(const QByteArray& bytes);
+    void WIFI_Terminate();
+    void connectionLost();
+    void refreshShipList();
+
+    TControllerOptions m_options;
+    TPageShown m_page;
+    bool m_busy = false;
+
+    std::unique_ptr<TRxLists> m_rxLists;
+    TNMEA2_InfoBox m_infoBox;
+    TNMEA2_QuickEval NMEA_QuickEval;
+    TKoraSender m_sender;
+    TSequencer* m_sequencer = nullptr;
+    TTaskPool* m_taskPool = nullptr;
+    StepQueue* m_steps = nullptr;
+
+    SerialLink* m_serial = nullptr;
+    TcpLink* m_tcp = nullptr;
+    UdpLink* m_udp = nullptr;
+    SerialLineFramer m_serialFramer;
+    TcpLineFramer m_tcpFramer;
+
+    QTimer Timer_Clock;
+    QTimer Timer_KeepAlive_Nina;
+    int KeepAliveCountdown = 50;
+
+    std::deque<QString> m_backlog;
+    quint64 m_droppedLines = 0;
+    QElapsedTimer m_poolFullSince;
+    std::atomic<bool> m_shipListPassRunning{false};
+    bool m_closing = false;
+    bool m_tcpOpened = false;
+};

@@ -1,0 +1,613 @@
+// The connection lifecycle: the three link procedures with their goodbye sentences, the three
+// window states, the read-out groups and their outcomes, and the one-second clock.
+
+#include "app/Controller.h"
+#include "codec/CommandSet.h"
+#include "link/SerialLink.h"
+#include "link/TcpLink.h"
+#include "link/UdpDatagramSplitter.h"
+#include "link/UdpLink.h"
+
+#include <QHostAddress>
+
+namespace {
+
+const QString kNotResponding = "Kora is not responding!\r\nPlease try another port";
+const QString kLimitedInformation =
+    "No or limited information!\r\n[AIS ship list only.]\r\nFor full function set Output 1 to "
+    "38400 baud via USB & Notebook.";
+const QString kNoResponse =
+    "No Response. Please check WIFI connection, host and port. Then try again.";
+
+} // namespace
+
+// --- sending ---------------------------------------------------------------------------------
+
+void TKoraController::sendFixed(const QString& body, bool echo) {
+    m_sender.setLink(activeLink());
+    m_sender.sendBody(body, echo);
+}
+
+// --- states ----------------------------------------------------------------------------------
+
+void TKoraController::SetConnectionState(int state) {
+    TScanProc& p = m_sequencer->ScanProc;
+    switch (state) {
+    case 1:
+        bConnecting = true;
+        SetBusy(true);
+        break;
+    case 2:
+        if (m_udp->isOpen()) bUDP_Connected = true;
+        bConnecting = false;
+        log("--- Connection successfully established! ---");
+        KORA_Connected = true;
+        FThreadOverflow = false;
+        m_sequencer->TabQueue = 5;
+        p.InitialScan = false;
+        SetBusy(false);
+        SetPageShown({TMainPage::StaticData, m_page.setup, m_page.diag});
+        emit connectionStateChanged(2);
+        return;
+    default:
+        bConnecting = false;
+        bUSBPowerOnly = false;
+        SetBusy(false);
+        bAdminMode = false;
+        KORA_Connected = false;
+        emit connectionStateChanged(0);
+        // A read-out that never completed leads back to the start page.
+        m_page.main = p.InitialScan ? TMainPage::Start : TMainPage::Connection;
+        emit pageShownChanged(m_page);
+        return;
+    }
+    emit connectionStateChanged(state);
+}
+
+void TKoraController::SetBusy(bool on) {
+    m_busy = on;
+    if (!on) bModuleResetPending = false;
+    emit busyChanged(on);
+}
+
+void TKoraController::HostChanged(const QString& text) {
+    HostText = text;
+    if (text.isEmpty()) return;
+    PortValue = NINA_IPs.contains(text.section(' ', 0, 0)) ? 10110 : 8080;
+}
+
+void TKoraController::ConnectClicked() {
+    if (UsbSelected)
+        HandleConnectUSB(true);
+    else if (!NINA_IPs.contains(HostText) && PortValue != 10110)
+        HandleConnectWiFi_TCP(true);
+    else
+        HandleConnectWiFi_UDP(true);
+}
+
+// --- USB serial link -------------------------------------------------------------------------
+
+void TKoraController::HandleConnectUSB(bool goodbye) {
+    if (KORA_Connected) {
+        if (m_serial->isOpen()) HandleDisconnectUSB(goodbye);
+        return;
+    }
+    emit connectionLogCleared();
+    if (m_serial->isOpen()) {
+        // A connection attempt is still running: drop it without goodbye.
+        HandleDisconnectUSB(false);
+        return;
+    }
+    m_serialFramer.clear();
+    m_sender.setLink(m_serial);
+    if (!m_serial->open(SerialLink::DeviceNameForPort(ComPortDevice))) {
+        emit popup("Error!", "Connection not available.\r\rPlease connect to the correct port!");
+        SetConnectionState(0);
+        return;
+    }
+    log("Open COM-Port.");
+    SetConnectionState(1);
+}
+
+void TKoraController::serialOpened() {
+    if (bFactoryResetRunning || bModuleResetPending) return; // the port serves only that operation
+    log("Device connected by USB");
+    log("Thread started.");
+    RequestGeneralConfiguration();
+}
+
+void TKoraController::serialBytes(const QByteArray& bytes) {
+    m_serialFramer.append(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    std::string line;
+    while (m_serialFramer.takeLine(line))
+        ReceiveLine(QString::fromLatin1(line.data(), qsizetype(line.size())));
+}
+
+void TKoraController::HandleDisconnectUSB(bool goodbye) {
+    if (goodbye && m_serial->isOpen()) {
+        m_sender.setLink(m_serial);
+        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 300)
+            .add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 200)
+            .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200);
+        if (bWiFiRestartPending) {
+            bWiFiRestartPending = false;
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200)
+                .add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200);
+        }
+    }
+    m_steps->add([this] {
+        if (m_serial->isOpen()) {
+            log("Stop Thread.");
+            log("Thread End");
+            m_serial->clearInput();
+            m_serial->close();
+        }
+        m_serialFramer.clear();
+        log("Port closed.");
+        if (!bModuleResetPending) SetConnectionState(0);
+    });
+}
+
+// --- Wi-Fi TCP link --------------------------------------------------------------------------
+
+void TKoraController::HandleConnectWiFi_TCP(bool goodbye) {
+    if (HostText.isEmpty() || PortValue == 1) {
+        if (KORA_Connected) emit popup("Error!", "Please enter host and port!");
+        return;
+    }
+    if (KORA_Connected) {
+        HandleDisconnectWiFi_TCP(goodbye);
+        return;
+    }
+    const QString host = HostText.section(' ', 0, 0);
+    emit connectionLogCleared();
+    SetConnectionState(1);
+    if (m_tcp->isOpen() || m_tcp->isConnecting()) {
+        emit connectionLogPrepended("Already connected. Try again.");
+        m_tcp->close();
+        SetConnectionState(0);
+        return;
+    }
+    m_tcpFramer.clear();
+    m_sender.setLink(m_tcp);
+    m_tcp->setConnectTimeoutMs(TcpLink::DefaultConnectTimeoutMs);
+    m_tcp->setReadTimeoutMs(TcpLink::DefaultReadTimeoutMs);
+
+    m_tcp->open(host, quint16(PortValue));
+}
+
+void TKoraController::tcpBytes(const QByteArray& bytes) {
+    m_tcpFramer.append(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    std::string line;
+    while (m_tcpFramer.takeLine(line))
+        ReceiveLine(QString::fromLatin1(line.data(), qsizetype(line.size())));
+}
+
+void TKoraController::connectionLost() {
+    // The TCP reader failed: the connection is gone.
+    WIFI_Terminate();
+    m_sequencer->ResetScan();
+    SetConnectionState(0);
+}
+
+void TKoraController::WIFI_Terminate() {
+    if (m_tcp->isOpen()) {
+        log("Stop Thread.");
+        m_tcp->close();
+    }
+    SetConnectionState(0);
+}
+
+void TKoraController::HandleDisconnectWiFi_TCP(bool goodbye) {
+    if (goodbye && m_tcp->isOpen()) {
+        m_sender.setLink(m_tcp);
+        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 300)
+            .add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
+            .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200);
+        if (bWiFiRestartPending) {
+            bWiFiRestartPending = false;
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200)
+                .add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200);
+        }
+    }
+    m_steps->add([this] {
+        WIFI_Terminate();
+        log("WiFi disconnected.");
+    });
+}
+
+// --- Wi-Fi UDP link --------------------------------------------------------------------------
+
+void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
+    if (HostText.isEmpty() || PortValue == 1) {
+        emit popup("Error!", "No Kora devices discovered. Please check if your device is powered "
+                             "and rescan or enter host and port manually!");
+        return;
+    }
+    if (KORA_Connected) {
+        SetBusy(true);
+        HandleDisconnectWiFi_UDP(goodbye);
+        return;
+    }
+    UDPHost = HostText.section(' ', 0, 0);
+    const QHostAddress host(UDPHost);
+    if (host.isNull() || host.protocol() != QAbstractSocket::IPv4Protocol) {
+        emit popup("Error!", UDPHost + " ist keine gültige IP Adresse!");
+        HandleDisconnectWiFi_UDP(false);
+        return;
+    }
+    // The module's own access point, or a router between the tool and the module.
+    bConnectedOverRouter = UDPHost != "192.168.2.1";
+    if (!bConnectedOverRouter) Timer_KeepAlive_Nina.start();
+    SetConnectionState(1);
+
+    QHostAddress bind;
+    const QString network = UDPHost.section('.', 0, 2) + ".";
+    for (const auto& [address, broadcast] : LocalInterfaces)
+        if (address.contains(network)) {
+            bind = QHostAddress(address);
+            break;
+        }
+    emit connectionLogCleared();
+    m_sender.setLink(m_udp);
+    QString error;
+    auto* failure = new QObject(this);
+    connect(m_udp, &Link::errorOccurred, failure, [&error](const QString& m) { error = m; });
+    const bool opened = m_udp->open(host, m_options.udpSendPort, bind);
+    delete failure;
+    if (!opened) {
+        emit popup("Error!", "Connection not available.\r" + error);
+        HandleDisconnectWiFi_UDP(false);
+        return;
+    }
+    m_steps->wait(200).add([this] {
+        if (m_udp->isOpen()) {
+            log("UDP Server started.");
+            RequestGeneralConfiguration();
+        }
+    });
+}
+
+void TKoraController::udpDatagram(const QByteArray& bytes) {
+    if (!((!UsbSelected && bConnecting) || bUDP_Connected)) return;
+    UdpDatagramSplitter splitter;
+    splitter.append(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    std::string line;
+    while (splitter.takeLine(line))
+        ReceiveLine(QString::fromLatin1(line.data(), qsizetype(line.size())));
+}
+
+void TKoraController::HandleDisconnectWiFi_UDP(bool goodbye) {
+    if (m_udp->isOpen()) {
+        m_sender.setLink(m_udp);
+        if (goodbye) {
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 1000)
+                .add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 200)
+                .add([this] { sendFixed(KoraCmd::DebugAdc(false), false); }, 200)
+                .add([this] { sendFixed(KoraCmd::DebugLed(false), false); }, 200)
+                .add([this] { sendFixed(KoraCmd::DebugSd(false), false); }, 200)
+                .add([this] { sendFixed(KoraCmd::DebugSwitchOff(), false); }, 200);
+        }
+        if (bWiFiRestartPending) {
+            bWiFiRestartPending = false;
+            HostText.clear();
+            m_steps->add([this] { sendFixed(KoraCmd::Reset(), false); }, 500)
+                .add([this] { sendFixed(KoraCmd::Reset(), false); }, 500);
+        } else {
+            if (m_sequencer->bMQTTConfigSent) {
+                m_sequencer->bMQTTConfigSent = false;
+                m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_MQTTRESTART); }, 500)
+                    .add([this] { m_sender.SendSetting(TScanReq::REQ_MQTTRESTART); }, 500);
+            }
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 500)
+                .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200);
+        }
+    }
+    m_steps->add(
+        [this] {
+            bUDP_Connected = false;
+            m_udp->close();
+            Timer_KeepAlive_Nina.stop();
+        },
+        100);
+    m_steps->add([this] {
+        log("WiFi disconnected.");
+        SetConnectionState(0);
+    });
+}
+
+// --- read-out groups and outcomes --------------------------------------------------------------
+
+void TKoraController::RequestGeneralConfiguration() {
+    m_sequencer->TabQueue = 1;
+    m_sequencer->ScanProc.InitialScan = true;
+    log("1. Requesting \"General Configuration\" ...");
+    if (m_udp->isOpen()) {
+        m_sequencer->bSendRestart = true;
+        m_sequencer->bSendConfBegin = true;
+        m_sequencer->bSendPathBegin = true;
+    }
+    m_sequencer->StartJob({TScanReq::REQ_GPS}, false, 200);
+}
+
+void TKoraController::RequestStaticData() {
+    using enum TScanReq;
+    m_sequencer->TabQueue = 2;
+    log("2. Requesting \"Static Data\" ...");
+    m_sequencer->StartJob(
+        {REQ_SSD, REQ_VSD, REQ_MMSI, REQ_VER, REQ_CPA, REQ_PRODDATE, REQ_ANCHOR, REQ_LED}, false,
+        200);
+}
+
+void TKoraController::RequestInterfaceSettings() {
+    using enum TScanReq;
+    m_sequencer->TabQueue = 3;
+    if (m_page.main != TMainPage::Connection) return;
+    log("3. Requesting \"Interface Settings\" ...");
+    TReqSet job = DeviceType == dgKORAS_2G
+                      ? TReqSet{REQ_NMEA1, REQ_NMEA2,  REQ_USB, REQ_WIFI, REQ_AIS,
+                                REQ_ALM,   REQ_NDFILT, REQ_SIL, REQ_SAIS, REQ_VERM}
+                      : TReqSet{REQ_NMEA1, REQ_NMEA2,  REQ_MUX, REQ_USB, REQ_WIFI, REQ_AIS,
+                                REQ_ALM,   REQ_NDFILT, REQ_SD,  REQ_LOG, REQ_SIL,  REQ_SAIS};
+    if (DeviceLAN) job.insert(REQ_MUX);
+    m_sequencer->StartJob(job, false, 200);
+}
+
+void TKoraController::RequestWiFiSettings() {
+    using enum TScanReq;
+    m_sequencer->TabQueue = 4;
+    if (m_page.main != TMainPage::Connection) return;
+    log("4. Requesting \"WiFi Settings\" ...");
+    const bool udp = m_udp->isOpen();
+    TReqSet job = udp && bConnectedOverRouter
+                      ? TReqSet{REQ_WIFIST, REQ_WIFIAP, REQ_MIOT}
+                      : TReqSet{REQ_WIFISCAN, REQ_WIFIST, REQ_WIFIAP, REQ_MIOT};
+    if (udp && !bConnectedOverRouter) m_sequencer->bSendMQTTConfig = true;
+    m_sequencer->StartJob(job, false, 200);
+}
+
+void TKoraController::RequestPageData() {
+    using enum TScanReq;
+    if (!KORA_Connected || m_sequencer->ScanProc.InitialScan) return;
+    TReqSet job = m_sequencer->ScanProc.Job;
+    switch (m_page.main) {
+    case TMainPage::StaticData:
+        job = {REQ_SSD, REQ_VSD, REQ_MMSI};
+        break;
+    case TMainPage::Setup:
+        switch (m_page.setup) {
+        case TSetupTab::Cpa:
+            job = {REQ_CPA};
+            break;
+        case TSetupTab::Anchor:
+            job = {REQ_ANCHOR};
+            break;
+        case TSetupTab::Flash:
+            job = {REQ_SD, REQ_LOG};
+            break;
+        case TSetupTab::AisTransmitter:
+            job = {REQ_ALM, REQ_SIL, REQ_SAIS};
+            break;
+        case TSetupTab::Interfaces:
+            job = {REQ_NMEA1, REQ_NMEA2, REQ_USB, REQ_WIFI, REQ_AIS, REQ_NDFILT};
+            if (DeviceType != dgKORAS_2G || DeviceLAN) job.insert(REQ_MUX);
+            break;
+        case TSetupTab::WiFiG2:
+            job = {REQ_WIFIST, REQ_WIFIAP};
+            break;
+        case TSetupTab::Cloud:
+            job = {REQ_WIFIST, REQ_MIOT};
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    m_sequencer->StartJob(job, false, 100);
+}
+
+void TKoraController::StartProgramming(const TReqSet& job, int firstTickMs) {
+    SetBusy(true);
+    m_sequencer->StartJob(job, true, firstTickMs);
+}
+
+void TKoraController::outcome(int tabQueue) {
+    TScanProc& p = m_sequencer->ScanProc;
+    const auto readoutFailed = [this] {
+        if (UsbSelected) {
+            emit popup("Error!", kNotResponding);
+            HandleConnectUSB(false);
+            return;
+        }
+        emit popup("Information", kLimitedInformation);
+        if (m_udp->isOpen())
+            HandleDisconnectWiFi_UDP(false);
+        else
+            WIFI_Terminate();
+    };
+    switch (tabQueue) {
+    case 1:
+        if (p.Success)
+            RequestStaticData();
+        else
+            readoutFailed();
+        return;
+    case 2:
+        if (p.Success)
+            RequestInterfaceSettings();
+        else
+            readoutFailed();
+        return;
+    case 3:
+        if (p.Success) {
+            if (DeviceType != dgKORAS_2G)
+                SetConnectionState(2);
+            else
+                RequestWiFiSettings();
+            return;
+        }
+        emit popup("Error!", kNoResponse);
+        if (UsbSelected) HandleDisconnectUSB(false);
+        if (m_udp->isOpen())
+            HandleDisconnectWiFi_UDP(false);
+        else if (!UsbSelected)
+            WIFI_Terminate();
+        return;
+    case 4:
+        if (m_udp->isOpen()) {
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_KORASCONF_END); }, 500)
+                .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASCONF_END); });
+        }
+        m_steps->add([this] { SetConnectionState(2); });
+        return;
+    default:
+        if (KORA_Connected) SetBusy(false);
+        if (p.Saving) {
+            p.Saving = false;
+            if (m_sequencer->bMQTTConfigSent) m_sequencer->bSendRestart = true;
+            if (p.Success)
+                emit popup("Information", "Programming successful.");
+            else
+                emit popup("Error!", "FAIL: Programming failed!");
+        }
+        return;
+    }
+}
+
+// --- the one-second clock ----------------------------------------------------------------------
+
+void TKoraController::ClockTick() {
+    refreshShipList();
+
+    // Data-link watchdog.
+    if (FDataLinkTimeOut >= 0) --FDataLinkTimeOut;
+
+    // Position watchdog: without RMC the location sensor stands in for the own position.
+    if (FRMC_TimeOut < 0) {
+        const QMutexLocker lock(&m_rxLists->CriticalSect_ShipList);
+        m_rxLists->SetOwnPosition(TGeoCoord{LocationSensorMark.Lat, LocationSensorMark.Lon,
+                                            LocationSensorMark.COG, AIS_NA_SOG});
+        m_rxLists->SetReceivingRMC(false);
+    } else {
+        --FRMC_TimeOut;
+        m_rxLists->SetReceivingRMC(true);
+    }
+    LineCnt = 0;
+
+    // A pool that stays full while connecting means the device floods us or a handler hangs.
+    if (FThreadOverflow && !KORA_Connected && !WIFI_Unresponsive &&
+        m_taskPool->FindFreeSlot() == TTaskPool::FMaxTask &&
+        m_poolFullSince.elapsed() >= m_options.unresponsiveAfterMs) {
+        WIFI_Unresponsive = true;
+        emit popup("Error!", "Device unresponsive. Please terminate App and restart!");
+        SetConnectionState(0);
+    }
+
+    QString use;
+    for (quint64 n : m_taskPool->FThreadUse())
+        use += QString::number(n) + ", ";
+    if (!m_backlog.empty() || m_droppedLines > 0)
+        use += QString("waiting %1, dropped %2").arg(m_backlog.size()).arg(m_droppedLines);
+    emit connectionTerminalCleared();
+    emit connectionTerminalLine(use);
+}
+
+void TKoraController::refreshShipList() {
+    // One pass at a time: a tick that finds the previous pass still running skips its own.
+    bool expected = false;
+    if (!m_shipListPassRunning.compare_exchange_strong(expected, true)) return;
+    QThreadPool::globalInstance()->start([this] {
+        m_rxLists->Update_Lists();
+        m_rxLists->CleanUp_and_Sort();
+        QMetaObject::invokeMethod(
+            this, [this] { emit shipListUpdated(); }, Qt::QueuedConnection);
+        m_shipListPassRunning.store(false);
+    });
+}
+
+// --- shut-down ---------------------------------------------------------------------------------
+
+bool TKoraController::RequestClose(std::function<void()> finished) {
+    Timer_KeepAlive_Nina.stop();
+    m_sequencer->Stop();
+    Timer_Clock.stop();
+    if (bModuleResetPending || IsFormattingSDCard) return false;
+
+    // Wait for a running discovery, at most 19 passes of 500 ms.
+    auto passes = std::make_shared<int>(0);
+    auto waitDiscovery = std::make_shared<std::function<void()>>();
+    *waitDiscovery = [this, passes, waitDiscovery] {
+        if (bDiscoveryRunning && ++*passes < 19) m_steps->add(*waitDiscovery, 500);
+    };
+    m_steps->add([this, waitDiscovery] {
+        if (bDiscoveryRunning) m_steps->wait(500).add(*waitDiscovery);
+    });
+
+    if (m_serial->isOpen()) {
+        m_steps->add(
+            [this] {
+                log("Stop Thread.");
+                m_sender.setLink(m_serial);
+                m_sender.SendSetting(TScanReq::REQ_GPS);
+            },
+            300);
+        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
+            .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
+            .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200);
+        const bool wifiTab =
+            m_page.main == TMainPage::Setup &&
+            (m_page.setup == TSetupTab::WiFiG2 || m_page.setup == TSetupTab::Cloud);
+        if (wifiTab && bWiFiRestartPending)
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200);
+        m_steps->add([this] { m_serial->close(); });
+    }
+    if (m_tcp->isOpen()) {
+        m_steps->add(
+            [this] {
+                m_sender.setLink(m_tcp);
+                m_sender.SendSetting(TScanReq::REQ_GPS);
+            },
+            300);
+        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
+            .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
+            .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200)
+            .add([this] { WIFI_Terminate(); });
+    }
+    if (m_udp->isOpen() || bUDP_Connected) {
+        m_steps->add(
+            [this] {
+                m_sender.setLink(m_udp);
+                m_sender.SendSetting(TScanReq::REQ_GPS);
+            },
+            300);
+        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 300)
+            .add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
+            .add([this] { sendFixed(KoraCmd::DebugAdc(false), false); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugLed(false), false); }, 100)
+            .add([this] { sendFixed(KoraCmd::DebugSd(false), false); }, 200)
+            .add([this] { sendFixed(KoraCmd::DebugSwitchOff(), false); }, 200)
+            .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200)
+            .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200)
+            .add([this] {
+                bUDP_Connected = false;
+                m_udp->close();
+            });
+    }
+    m_steps->add([this, finished] {
+        m_closing = true;
+        m_sender.setLink(nullptr);
+        if (finished) finished();
+    });
+    return true;
+}

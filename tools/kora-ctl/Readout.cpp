@@ -1,0 +1,124 @@
+#include "Readout.h"
+
+#include "JsonWriter.h"
+#include "app/Controller.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+std::string resultJson(const TKoraController& ctl) {
+    std::string out;
+    JsonWriter json(out);
+    const TReadoutAnswers& a = ctl.Answers;
+    json.beginObject();
+    json.key("DeviceType");
+    json.text(std::string_view(enumName(ctl.DeviceType)));
+    json.field("LAN", ctl.DeviceLAN);
+    const auto optional = [&json](std::string_view key, bool has, const auto& record) {
+        json.key(key);
+        if (has)
+            json.write(record);
+        else
+            json.null();
+    };
+    optional("Version", a.hasVersion, a.Version);
+    optional("ProdDate", a.hasProdDate, a.ProdDate);
+    optional("ModuleVersion", a.hasModuleVersion, a.ModuleVersion);
+    optional("MMSI", a.hasMMSI, a.MMSI);
+    optional("SSD", a.hasSSD, a.SSD);
+    optional("VSD", a.hasVSD, a.VSD);
+    json.field("syInterf_KORA", ctl.syInterf_KORA);
+    json.endObject();
+    out += '\n';
+    return out;
+}
+
+void printErr(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fprintf(stderr, "%s\n", bytes.constData());
+}
+
+} // namespace
+
+int RunReadout(const TReadoutTarget& target) {
+    TControllerOptions options;
+    options.udpListenPort = quint16(target.udpListenPort);
+    if (target.kind == TReadoutTarget::Kind::Udp && target.port > 0)
+        options.udpSendPort = quint16(target.port);
+    TKoraController ctl(options);
+
+    QString failure;
+    bool connected = false;
+    bool attempted = false;
+    int exitCode = 1;
+
+    if (target.log) {
+        QObject::connect(&ctl, &TKoraController::connectionLog, [](const QString& l) {
+            printErr("log: " + QString(l).replace("\r", "\\r").replace("\n", "\\n"));
+        });
+        QObject::connect(&ctl, &TKoraController::adminTerminalLine,
+                         [](const QString& l) { printErr("terminal: " + l); });
+    }
+    QObject::connect(&ctl, &TKoraController::popup, [&](const QString& title, const QString& text) {
+        if (title == "Error!" || !connected) failure = text;
+    });
+    QObject::connect(&ctl, &TKoraController::connectionStateChanged, [&](int state) {
+        if (!attempted) return;
+        if (state == 2 && !connected) {
+            connected = true;
+            const std::string json = resultJson(ctl);
+            std::fwrite(json.data(), 1, json.size(), stdout);
+            std::fflush(stdout);
+            exitCode = 0;
+            // The read-out is all this command wants: hand the transponder back at once.
+            ctl.Sequencer().Stop();
+            ctl.ConnectClicked();
+            return;
+        }
+        if (state == 0) {
+            if (!connected && failure.isEmpty())
+                failure = "Connection closed before the read-out completed.";
+            // Let the goodbye steps and the last writes leave before quitting.
+            QTimer::singleShot(200, qApp, [] { QCoreApplication::quit(); });
+        }
+    });
+
+    ctl.Start();
+    ctl.SetPageShown({TMainPage::Connection});
+    switch (target.kind) {
+    case TReadoutTarget::Kind::Serial:
+        ctl.UsbSelected = true;
+        ctl.ComPortDevice = target.address;
+        break;
+    case TReadoutTarget::Kind::Tcp:
+        ctl.UsbSelected = false;
+        ctl.HostText = target.address;
+        ctl.PortValue = target.port > 0 ? target.port : 8080;
+        break;
+    case TReadoutTarget::Kind::Udp:
+        ctl.UsbSelected = false;
+        ctl.NINA_IPs << target.address;
+        ctl.HostText = target.address;
+        ctl.PortValue = 10110;
+        break;
+    }
+    attempted = true;
+    ctl.ConnectClicked();
+
+    bool timedOut = false;
+    QTimer::singleShot(target.timeoutSeconds * 1000, qApp, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+
+    if (timedOut) {
+        printErr(QString("kora-ctl: no result within %1 s").arg(target.timeoutSeconds));
+        return 2;
+    }
+    if (exitCode != 0) printErr(failure);
+    return exitCode;
+}

@@ -1,0 +1,79 @@
+// kora-ctl: the headless way to use a transponder, for scripts, installers and tests.
+
+#include "Readout.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+const char* const kUsage =
+    "usage: kora-ctl readout (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
+    "\n"
+    "readout   connect, read the configuration out as the window does, print it as one JSON\n"
+    "          object, and disconnect with the goodbye sentences\n"
+    "  --serial PATH        the transponder's serial port (38400 8N1)\n"
+    "  --tcp HOST[:PORT]    a first-generation Wi-Fi module (port 8080 unless given)\n"
+    "  --udp HOST           a second-generation Wi-Fi module\n"
+    "  --udp-send-port N    the module's port (default 10111)\n"
+    "  --udp-listen-port N  where the module's datagrams arrive (default 10110)\n"
+    "  --log                print the connection log and the terminal lines on stderr\n"
+    "  --timeout SECONDS    give up after this long (default 120)\n"
+    "\n"
+    "Exit status: 0 success, 1 the read-out failed (the message on stderr), 2 time-out,\n"
+    "64 bad usage.\n";
+
+int usage() {
+    std::fputs(kUsage, stderr);
+    return 64;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
+        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
+        return args.isEmpty() ? 64 : 0;
+    }
+    const QString command = args.takeFirst();
+    if (command != "readout") return usage();
+
+    TReadoutTarget target;
+    bool haveLink = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        bool ok = true;
+        if (a == "--log") {
+            target.log = true;
+        } else if (a == "--serial" && hasValue) {
+            target.kind = TReadoutTarget::Kind::Serial;
+            target.address = args[++i];
+            haveLink = true;
+        } else if (a == "--tcp" && hasValue) {
+            target.kind = TReadoutTarget::Kind::Tcp;
+            const QString hostPort = args[++i];
+            target.address = hostPort.section(':', 0, 0);
+            if (hostPort.contains(':')) target.port = hostPort.section(':', 1).toInt(&ok);
+            haveLink = true;
+        } else if (a == "--udp" && hasValue) {
+            target.kind = TReadoutTarget::Kind::Udp;
+            target.address = args[++i];
+            haveLink = true;
+        } else if (a == "--udp-send-port" && hasValue) {
+            target.port = args[++i].toInt(&ok);
+        } else if (a == "--udp-listen-port" && hasValue) {
+            target.udpListenPort = args[++i].toInt(&ok);
+        } else if (a == "--timeout" && hasValue) {
+            target.timeoutSeconds = args[++i].toInt(&ok);
+        } else {
+            return usage();
+        }
+        if (!ok) return usage();
+    }
+    if (!haveLink || target.address.isEmpty()) return usage();
+    return RunReadout(target);
+}
