@@ -89,7 +89,7 @@ SimCounters KoraSim::counters() const {
     c.linesSent = m_linesSent;
     if (m_tcp) {
         c.discoveryAnswers = m_tcp->discoveryAnswers();
-        c.clientsRefused = m_tcp->clientsRefused();
+        c.clientsReplaced = m_tcp->clientsReplaced();
     }
     return c;
 }

@@ -21,7 +21,7 @@ struct SimCounters {
     SimFaultCounters faults;
     int linesSent = 0;        ///< lines handed to the link (answers and streams)
     int discoveryAnswers = 0; ///< HLK answers
-    int clientsRefused = 0;   ///< TCP clients turned away while another was connected
+    int clientsReplaced = 0;  ///< TCP clients dropped because a new one connected
 };
 
 /// The simulated transponder on one link, driven by the Qt event loop: answers what arrives,

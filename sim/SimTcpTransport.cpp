@@ -46,13 +46,13 @@ bool SimTcpTransport::hasClient() const {
 
 void SimTcpTransport::onNewConnection() {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        if (hasClient()) {
-            ++m_refused;
-            socket->abort();
-            socket->deleteLater();
-            continue;
+        // One client at a time: the newest wins, so a tool that reconnects before the unit saw
+        // its old connection close is served at once.
+        if (m_client) {
+            if (m_client->state() == QAbstractSocket::ConnectedState) ++m_replaced;
+            m_client->abort();
+            m_client->deleteLater();
         }
-        if (m_client) m_client->deleteLater();
         m_client = socket;
         m_framer.reset();
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);

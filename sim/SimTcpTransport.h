@@ -10,9 +10,9 @@ class QTcpServer;
 class QTcpSocket;
 class QUdpSocket;
 
-/// The first-generation Wi-Fi module: a TCP server that takes one client at a time (a second
-/// one is closed at once), and the UDP discovery answer "HLK-RM04" to any datagram holding
-/// "HLK".
+/// The first-generation Wi-Fi module: a TCP server that serves one client at a time (a new
+/// connection replaces the old one, which is closed), and the UDP discovery answer "HLK-RM04" to
+/// any datagram holding "HLK".
 class SimTcpTransport : public SimTransport {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     quint16 tcpPort() const;
     quint16 hlkPort() const;
     int discoveryAnswers() const { return m_discoveryAnswers; }
-    int clientsRefused() const { return m_refused; }
+    int clientsReplaced() const { return m_replaced; }
 
     void write(const QByteArray& chunk) override;
     void hangUp() override;
@@ -42,5 +42,5 @@ private:
     QHostAddress m_address;
     SimLineFramer m_framer;
     int m_discoveryAnswers = 0;
-    int m_refused = 0;
+    int m_replaced = 0;
 };
