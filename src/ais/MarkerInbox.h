@@ -16,7 +16,7 @@ public:
     virtual QRecursiveMutex& CriticalSect_MarkerList() = 0;
 
     /// Queue a new or changed target marker, replacing a queued one of the same MMSI.
-    virtual void Add_New(const TMarkerItem& item) = 0;
+    virtual void Add_New(TMarkerItem item) = 0;
     /// Queue the removal of a target's marker.
     virtual void Add_Del(std::int32_t mmsi) = 0;
     /// Replace the queued own-position marker.

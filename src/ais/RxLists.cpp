@@ -166,6 +166,9 @@ void TRxLists::Update_Lists() {
             Locker newLock(&CriticalSect_ShipList_New);
             pending.swap(FShipList_New);
             FNewIndex.clear();
+            // Room for as many as last time, so parking stays free of regrowth copies.
+            FShipList_New.reserve(pending.size());
+            FNewIndex.reserve(pending.size());
         }
         TMarkerInbox* inbox = FMarkerInbox;
         std::optional<Locker> markerLock;
@@ -252,24 +255,20 @@ qsizetype TRxLists::IndexOfSort(std::int32_t mmsi) const {
 }
 
 TMarkerItem TRxLists::MarkerOf(const TAIS2_ShipInfo& t) {
-    TMarkerItem item;
-    item.iMMSI = t.MMSI;
-    item.Lat = t.Lat;
-    item.Lon = t.Lon;
-    item.Titel = t.ShipName;
-    item.NavStatus = t.NavStatus;
-    item.Untertitel = AIS_SOGText(t.SOG);
-    if (t.SOG < 11) {
-        // A stationary ship's symbol follows its heading when it has one.
-        item.Moving = false;
-        item.COG = t.TH == AIS_NA_TH ? t.COG : t.TH * 10;
-    } else {
-        item.Moving = true;
-        item.COG = t.COG;
-    }
-    // Such devices stay visible under the map's moving-only filter.
-    if (t.NavStatus == 14 || IsSartMMSI(t.MMSI)) item.Moving = true;
-    return item;
+    // A stationary ship's symbol follows its heading when it has one.
+    const bool moving = t.SOG >= 11;
+    const std::int32_t cog = moving || t.TH == AIS_NA_TH ? t.COG : t.TH * 10;
+    return TMarkerItem{
+        .iMMSI = t.MMSI,
+        .Lat = t.Lat,
+        .Lon = t.Lon,
+        .COG = cog,
+        // Such devices stay visible under the map's moving-only filter.
+        .Moving = moving || t.NavStatus == 14 || IsSartMMSI(t.MMSI),
+        .NavStatus = t.NavStatus,
+        .Titel = t.ShipName,
+        .Untertitel = AIS_SOGText(t.SOG),
+    };
 }
 
 std::optional<TMarkerItem> TRxLists::Get_MarkerItem(std::int32_t mmsi) const {

@@ -13,10 +13,10 @@ class FakeMarkerInbox final : public TMarkerInbox {
 public:
     QRecursiveMutex& CriticalSect_MarkerList() override { return FLock; }
 
-    void Add_New(const TMarkerItem& item) override {
+    void Add_New(TMarkerItem item) override {
         QMutexLocker lock(&FLock);
         ++NewCalls;
-        New.insert(item.iMMSI, item);
+        New.emplace(item.iMMSI, std::move(item));
     }
     void Add_Del(std::int32_t mmsi) override {
         QMutexLocker lock(&FLock);
