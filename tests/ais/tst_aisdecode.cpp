@@ -774,6 +774,18 @@ private slots:
             << std::string("55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8"
                            "88888888880")
             << s;
+        TAIS_ShipMsg a;
+        a.iMsgID = 240;
+        a.iMMSI = 271041815;
+        a.sShipName = "PROGUY" + spaces(14);
+        QTest::newRow("msg 24 A, 27 characters") << std::string("H42O55i18tMET00000000000000") << a;
+        TAIS_ShipMsg b;
+        b.iMsgID = 241;
+        b.iMMSI = 271041815;
+        b.sCallSign = "TC6163 ";
+        b.iShipsType = 60;
+        b.Dimension = {"15", "5"};
+        QTest::newRow("msg 24 B") << std::string("H42O55lti4hhhilD3nink000?050") << b;
     }
     void publicExamples() {
         QFETCH(std::string, payload);
