@@ -10,7 +10,9 @@
 
 #include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <clocale>
+#include <memory>
 #include <random>
 #include <type_traits>
 
@@ -123,6 +125,15 @@ TAIS_ShipMsg position(std::uint8_t id, int mmsi, int nav, int sog, int lon, int 
 
 QString spaces(int n) {
     return QString(n, u' ');
+}
+
+/// 1 when the decoder took the payload, 0 when it refused it and left the record cleared, -1
+/// when it refused it but left something in the record.
+template <class Rec> int outcome(bool (*decode)(std::string_view, Rec&), std::string_view p) {
+    Rec r;
+    r.iMMSI = 99; // must be cleared by a refusal
+    if (decode(p, r)) return 1;
+    return r == Rec{} ? 0 : -1;
 }
 
 } // namespace
@@ -810,50 +821,15 @@ private slots:
         };
         const struct {
             std::size_t minChars;
-            bool (*decode)(std::string_view);
+            int (*decode)(std::string_view);
         } decoders[] = {
-            {28,
-             [](std::string_view p) {
-                 TAIS_Msg1 r;
-                 const bool ok = AIS_DecodeMsg1(p, r);
-                 return ok || r == TAIS_Msg1{} ? ok : throw 1;
-             }},
-            {71,
-             [](std::string_view p) {
-                 TAIS_Msg5 r;
-                 const bool ok = AIS_DecodeMsg5(p, r);
-                 return ok || r == TAIS_Msg5{} ? ok : throw 1;
-             }},
-            {7,
-             [](std::string_view p) {
-                 TAIS_Msg14 r;
-                 const bool ok = AIS_DecodeMsg14(p, r);
-                 return ok || r == TAIS_Msg14{} ? ok : throw 1;
-             }},
-            {28,
-             [](std::string_view p) {
-                 TAIS_Msg18 r;
-                 const bool ok = AIS_DecodeMsg18(p, r);
-                 return ok || r == TAIS_Msg18{} ? ok : throw 1;
-             }},
-            {27,
-             [](std::string_view p) {
-                 TAIS_Msg24A r;
-                 const bool ok = AIS_DecodeMsg24A(p, r);
-                 return ok || r == TAIS_Msg24A{} ? ok : throw 1;
-             }},
-            {28,
-             [](std::string_view p) {
-                 TAIS_Msg24B r;
-                 const bool ok = AIS_DecodeMsg24B(p, r);
-                 return ok || r == TAIS_Msg24B{} ? ok : throw 1;
-             }},
-            {16,
-             [](std::string_view p) {
-                 TAIS_Msg27 r;
-                 const bool ok = AIS_DecodeMsg27(p, r);
-                 return ok || r == TAIS_Msg27{} ? ok : throw 1;
-             }},
+            {28, [](std::string_view p) { return outcome(AIS_DecodeMsg1, p); }},
+            {71, [](std::string_view p) { return outcome(AIS_DecodeMsg5, p); }},
+            {7, [](std::string_view p) { return outcome(AIS_DecodeMsg14, p); }},
+            {28, [](std::string_view p) { return outcome(AIS_DecodeMsg18, p); }},
+            {27, [](std::string_view p) { return outcome(AIS_DecodeMsg24A, p); }},
+            {28, [](std::string_view p) { return outcome(AIS_DecodeMsg24B, p); }},
+            {16, [](std::string_view p) { return outcome(AIS_DecodeMsg27, p); }},
         };
         for (const std::string& sample : samples) {
             for (std::size_t n = 0; n <= sample.size(); ++n) {
@@ -861,16 +837,8 @@ private slots:
                 const std::unique_ptr<char[]> bytes(new char[n ? n : 1]);
                 std::copy_n(sample.data(), n, bytes.get());
                 const std::string_view prefix(bytes.get(), n);
-                for (const auto& d : decoders) {
-                    bool ok = false;
-                    try {
-                        ok = d.decode(prefix);
-                    } catch (int) {
-                        QFAIL(qPrintable(
-                            QString("refused payload left a filled record (%1 chars)").arg(n)));
-                    }
-                    QCOMPARE(ok, n >= d.minChars);
-                }
+                for (const auto& d : decoders)
+                    QCOMPARE(d.decode(prefix), n >= d.minChars ? 1 : 0);
                 TAIS_ShipMsg msg;
                 AIS_Decode(prefix, msg);
                 if (msg.iMsgID == 0) QCOMPARE(dump(msg), dump(TAIS_ShipMsg{}));
