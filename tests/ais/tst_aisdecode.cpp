@@ -4,6 +4,7 @@
 // example sentences check the bit layout against real traffic.
 
 #include "AisEncoder.h"
+#include "ais/AisBitReader.h"
 #include "ais/AisCodec.h"
 #include "ais/AisMessages.h"
 #include "codec/NavUnits.h"
@@ -181,6 +182,31 @@ private slots:
         QFETCH(int, value);
         QFETCH(char, c);
         QCOMPARE(AIS_SixBitChar(value), c);
+    }
+
+    // Fields across character boundaries; bits past the end read as zeros.
+    void bitReader_data() {
+        QTest::addColumn<std::string>("payload");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("len");
+        QTest::addColumn<uint>("value");
+        QTest::newRow("whole first character") << std::string("w0") << 0 << 6 << 63u;
+        QTest::newRow("across two characters") << std::string("w0") << 3 << 6 << 56u;
+        QTest::newRow("one bit") << std::string("P0") << 0 << 1 << 1u;
+        QTest::newRow("32 bits") << std::string("wwwwww") << 2 << 32 << 0xFFFFFFFFu;
+        QTest::newRow("half past the end") << std::string("ww") << 9 << 6 << 56u;
+        QTest::newRow("wholly past the end") << std::string("ww") << 12 << 6 << 0u;
+        QTest::newRow("empty payload") << std::string() << 0 << 30 << 0u;
+    }
+    void bitReader() {
+        QFETCH(std::string, payload);
+        QFETCH(int, start);
+        QFETCH(int, len);
+        QFETCH(uint, value);
+        const AisBitReader r(payload);
+        QCOMPARE(r.u(std::size_t(start), len), value);
+        QCOMPARE(r.has(payload.size() * 6), true);
+        QCOMPARE(r.has(payload.size() * 6 + 1), false);
     }
 
     void msgType_data() {
