@@ -232,14 +232,20 @@ void TKoraController::runReceivedBody(THandler handler, const QString& line) {
         if (NMEA_Classify(view, fields) != nmVDM) return;
         AIS_Decode(fields[5], summary);
         const auto id = summary.iMsgID;
-        if (id == 1 || id == 18 || id == 240 || id == 241) m_rxLists->Add_New(summary);
+        if (id == 1 || id == 18 || id == 240 || id == 241) {
+            m_rxLists->Add_New(summary);
+            if (onTargetParked) onTargetParked(summary);
+        }
         return;
     }
     TNMEA2_MultiEval eval;
     if (!eval.VDM_MultiSentence(view)) return;
     const QByteArray payload = eval.VDx_Payload().toLatin1();
     AIS_Decode(std::string_view(payload.constData(), std::size_t(payload.size())), summary);
-    if (summary.iMsgID == 5) m_rxLists->Add_New(summary);
+    if (summary.iMsgID == 5) {
+        m_rxLists->Add_New(summary);
+        if (onTargetParked) onTargetParked(summary);
+    }
 }
 
 void TKoraController::runGpsBody(const QString& line) {

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,9 @@ public:
     TSequencer& Sequencer() { return *m_sequencer; }
     TKoraSender& Sender() { return m_sender; }
     TTaskPool& TaskPool() { return *m_taskPool; }
+    /// Called on the handler's worker thread right after a received target was parked in the
+    /// store, for tools and benchmarks that watch the intake. Set it before connecting.
+    std::function<void(const TAIS_ShipMsg&)> onTargetParked;
 
     // --- state of the window ----------------------------------------------------------------
     bool KORA_Connected = false;
