@@ -6,8 +6,8 @@
 
 #include <QLocale>
 #include <QTest>
-#include <QtConcurrent/QtConcurrentRun>
 #include <clocale>
+#include <thread>
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -190,14 +190,14 @@ private slots:
             for (int i = 0; i < 2000; ++i)
                 box.setRMC(r);
         };
-        auto a = QtConcurrent::run(writer, rmc);
-        auto b = QtConcurrent::run(writer, other);
+        std::thread a(writer, rmc);
+        std::thread b(writer, other);
         for (int i = 0; i < 2000; ++i) {
             const TNMEA_RMC got = box.RMC();
             QVERIFY(got == TNMEA_RMC{} || got == rmc || got == other);
         }
-        a.waitForFinished();
-        b.waitForFinished();
+        a.join();
+        b.join();
         rmc.sLat = "changed after copy-in";
         QVERIFY(box.RMC().sLat != rmc.sLat);
     }

@@ -3,8 +3,9 @@
 #include "codec/NmeaMultiEval.h"
 
 #include <QTest>
-#include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -159,11 +160,11 @@ private slots:
                     ++completed;
             }
         };
-        QList<QFuture<void>> runs;
+        std::vector<std::thread> runs;
         for (int id = 0; id < 4; ++id)
-            runs << QtConcurrent::run(worker, id * 2);
+            runs.emplace_back(worker, id * 2);
         for (auto& r : runs)
-            r.waitForFinished();
+            r.join();
         QCOMPARE(completed.load(), 2000);
     }
 };

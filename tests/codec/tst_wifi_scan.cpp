@@ -3,7 +3,7 @@
 #include "codec/NmeaWifiScan.h"
 
 #include <QTest>
-#include <QtConcurrent/QtConcurrentRun>
+#include <thread>
 
 Q_DECLARE_METATYPE(std::string)
 
@@ -119,10 +119,13 @@ private slots:
             }
             return completes;
         };
-        auto a = QtConcurrent::run(worker, 1);
-        auto b = QtConcurrent::run(worker, 2);
-        QCOMPARE(a.result(), 300);
-        QCOMPARE(b.result(), 300);
+        int a = 0, b = 0;
+        std::thread ta([&] { a = worker(1); });
+        std::thread tb([&] { b = worker(2); });
+        ta.join();
+        tb.join();
+        QCOMPARE(a, 300);
+        QCOMPARE(b, 300);
     }
 };
 
