@@ -4,6 +4,7 @@
 #include "codec/NmeaMultiEval.h"
 #include "codec/NmeaSentence.h"
 #include "codec/NmeaStandardParsers.h"
+#include "link/Discovery.h"
 #include "link/SerialLink.h"
 #include "link/TcpLink.h"
 #include "link/UdpLink.h"
@@ -67,6 +68,27 @@ TKoraController::TKoraController(TControllerOptions options, QObject* parent)
     m_udp->setListenPort(m_options.udpListenPort);
     connect(m_udp, &Link::bytesReceived, this, &TKoraController::udpDatagram);
 
+    m_discovery = new Discovery(*m_udp, this);
+    m_discovery->restrictToAddresses(m_options.discoveryInterfaces);
+    m_discovery->setEnabled(m_options.discovery);
+    connect(m_discovery, &Discovery::logLine, this, &TKoraController::connectionLog);
+    connect(m_discovery, &Discovery::runningChanged, this, [this](bool running) {
+        bDiscoveryRunning = running;
+        bStationLinkUp = m_discovery->stationLinkUp();
+    });
+    connect(m_discovery, &Discovery::hostsChanged, this, [this] {
+        HLK_IPs = m_discovery->HLK_IPs();
+        NINA_IPs = m_discovery->NINA_IPs();
+        bStationLinkUp = m_discovery->stationLinkUp();
+        LocalInterfaces.clear();
+        for (const TLocalInterface& entry : m_discovery->localInterfaces())
+            LocalInterfaces.append({entry.address, entry.broadcast});
+        if (!m_discovery->selectedHost().isEmpty()) {
+            HostText = m_discovery->selectedHost();
+            if (m_discovery->presetPort() > 0) PortValue = m_discovery->presetPort();
+        }
+    });
+
     Timer_Clock.setInterval(1000);
     m_sequencer->ScanProc.InitialScan = true;
 
@@ -93,9 +115,15 @@ TKoraController::~TKoraController() {
 
 void TKoraController::Start() {
     KeepAliveCountdown = 50;
+    if (m_options.discovery) m_discovery->start();
     WIFI_Unresponsive = false;
     SetConnectionState(0);
     if (m_options.clockEnabled) Timer_Clock.start();
+}
+
+void TKoraController::Rescan() {
+    HostText.clear();
+    m_discovery->start();
 }
 
 void TKoraController::SetPageShown(const TPageShown& page) {

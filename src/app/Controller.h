@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+class Discovery;
 class SerialLink;
 class TcpLink;
 class UdpLink;
@@ -42,6 +43,10 @@ struct TControllerOptions {
     /// A pool that stays full this long while connecting counts as an unresponsive device.
     int unresponsiveAfterMs = 5000;
     bool clockEnabled = true; ///< the one-second clock (tests may step it by hand)
+    /// Module discovery at start-up. It broadcasts on every local interface (or on those given
+    /// below), so it is off unless the window asks for it.
+    bool discovery = false;
+    QStringList discoveryInterfaces; ///< restrict discovery to these local addresses
 };
 
 /// The answers of the read-out that the pages show and the command-line tool prints.
@@ -141,6 +146,10 @@ public:
     void SetConnectionState(int state);
     /// The host combo changed: preset the port (10110 for a second-generation module, else 8080).
     void HostChanged(const QString& text);
+
+    /// The rescan button: forget the hosts found and discover the modules again.
+    void Rescan();
+    Discovery& ModuleDiscovery() { return *m_discovery; }
 
     /// One received line on the main thread: WIFI_SyncText, terminal echo, dispatcher.
     void ReceiveLine(const QString& line);
@@ -248,6 +257,7 @@ private:
     SerialLink* m_serial = nullptr;
     TcpLink* m_tcp = nullptr;
     UdpLink* m_udp = nullptr;
+    Discovery* m_discovery = nullptr;
     SerialLineFramer m_serialFramer;
     TcpLineFramer m_tcpFramer;
 

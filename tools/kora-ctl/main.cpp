@@ -1,5 +1,6 @@
 // kora-ctl: the headless way to use a transponder, for scripts, installers and tests.
 
+#include "Discover.h"
 #include "Readout.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ namespace {
 
 const char* const kUsage =
     "usage: kora-ctl readout (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
+    "       kora-ctl discover [--interface ADDR]... [options]\n"
     "\n"
     "readout   connect, read the configuration out as the window does, print it as one JSON\n"
     "          object, and disconnect with the goodbye sentences\n"
@@ -21,12 +23,42 @@ const char* const kUsage =
     "  --log                print the connection log and the terminal lines on stderr\n"
     "  --timeout SECONDS    give up after this long (default 120)\n"
     "\n"
+    "discover  look for Wi-Fi modules of both generations on the local networks and print\n"
+    "          one JSON object per module found (broadcasts on every local interface unless\n"
+    "          --interface names the local addresses to use)\n"
+    "  --interface ADDR     probe only from this local address; repeatable\n"
+    "  --hlk-port N         first-generation probe port (default 988)\n"
+    "  --nina-port N        second-generation probe port (default 10111)\n"
+    "  --listen-port N      where second-generation answers arrive (default 10110)\n"
+    "\n"
     "Exit status: 0 success, 1 the read-out failed (the message on stderr), 2 time-out,\n"
     "64 bad usage.\n";
 
 int usage() {
     std::fputs(kUsage, stderr);
     return 64;
+}
+
+int discover(const QStringList& args) {
+    TDiscoverOptions options;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (i + 1 >= args.size()) return usage();
+        const QString value = args[++i];
+        bool ok = true;
+        if (a == "--interface")
+            options.interfaces << value;
+        else if (a == "--hlk-port")
+            options.hlkPort = value.toInt(&ok);
+        else if (a == "--nina-port")
+            options.ninaPort = value.toInt(&ok);
+        else if (a == "--listen-port")
+            options.listenPort = value.toInt(&ok);
+        else
+            return usage();
+        if (!ok) return usage();
+    }
+    return RunDiscover(options);
 }
 
 } // namespace
@@ -39,6 +71,7 @@ int main(int argc, char** argv) {
         return args.isEmpty() ? 64 : 0;
     }
     const QString command = args.takeFirst();
+    if (command == "discover") return discover(args);
     if (command != "readout") return usage();
 
     TReadoutTarget target;
