@@ -217,16 +217,18 @@ bool NMEA_ParseVERM(const NmeaFields& fields, TNMEA_VERM& out) {
 bool NMEA_ParsePRODDATE(const NmeaFields& fields, TNMEA_PRODDATE& out) {
     if (!fields.has(3)) return false;
     const QString text = NMEA_Text(fields[3]);
-    // Without a zone the time is UTC: add one so the local zone never enters.
-    QString iso = text;
-    const qsizetype t = text.indexOf(u'T');
-    const bool hasZone = t >= 0 && (text.indexOf(u'Z', t) >= 0 || text.indexOf(u'+', t) >= 0 ||
-                                    text.indexOf(u'-', t) >= 0);
-    if (t >= 0 && !hasZone) iso += u'Z';
-    QDateTime moment = QDateTime::fromString(iso, Qt::ISODate);
-    if (!moment.isValid()) return false;
-    if (t < 0) // a date alone: midnight UTC
-        moment = QDateTime(moment.date(), QTime(0, 0), Qt::UTC);
+    // Without a zone the time is UTC: read it as such first, so the local zone (and its
+    // daylight-saving gaps) never enters.
+    QDateTime moment = QDateTime::fromString(text + u'Z', Qt::ISODate);
+    if (!moment.isValid()) // a zone of its own, or a date alone
+        moment = QDateTime::fromString(text, Qt::ISODate);
+    if (moment.isValid() && moment.timeSpec() == Qt::LocalTime)
+        moment = QDateTime(moment.date(), moment.time(), Qt::UTC);
+    if (!moment.isValid()) {
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        if (!day.isValid()) return false;
+        moment = QDateTime(day, QTime(0, 0), Qt::UTC);
+    }
     moment = moment.toUTC();
     const qint64 seconds = moment.toSecsSinceEpoch();
     out.Date_Time = text;

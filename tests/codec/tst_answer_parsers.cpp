@@ -4,6 +4,7 @@
 #include "codec/NmeaKoraInterface.h"
 
 #include <QTest>
+#include <ctime>
 
 Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(TNMEA_OUTPUT)
@@ -48,6 +49,12 @@ TNMEA_UBX_MON_HW ubxRecord(int noise, int agc, TNMEA_UBX_ANT_STATUS st, TNMEA_UB
 class TestAnswerParsers : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        // A local zone with daylight saving, so a parser that leaked local time would show it.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+    }
+
     void routing_data() {
         QTest::addColumn<std::string>("line");
         QTest::addColumn<TNMEA_Typ>("typ");
@@ -325,6 +332,13 @@ private slots:
                            << "0x6464AA6E" << may;
         QTest::newRow("offset") << frame("PQMR,RES,PRODDATE,2023-05-17T12:20:30+02:00") << true
                                 << "0x6464AA6E" << may;
+        QTest::newRow("space separator")
+            << frame("PQMR,RES,PRODDATE,2023-05-17 10:20:30") << true << "0x6464AA6E" << may;
+        QTest::newRow("in a local DST gap")
+            << frame("PQMR,RES,PRODDATE,2023-03-26T02:30:00") << true << "0x641FAE28"
+            << QDateTime(QDate(2023, 3, 26), QTime(2, 30), Qt::UTC);
+        QTest::newRow("date only") << frame("PQMR,RES,PRODDATE,2023-05-17") << true << "0x64641900"
+                                   << QDateTime(QDate(2023, 5, 17), QTime(0, 0), Qt::UTC);
         QTest::newRow("eight digits")
             << frame("PQMR,RES,PRODDATE,1970-01-01T00:00:16") << true << "0x00000010"
             << QDateTime(QDate(1970, 1, 1), QTime(0, 0, 16), Qt::UTC);

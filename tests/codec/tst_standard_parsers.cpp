@@ -1,7 +1,9 @@
 // RMC, GGA, GSA, GSV, ALR and TXT, and the position conversions, under a German locale too.
 #include "ParseHelper.h"
 #include "codec/NavUnits.h"
+#include "codec/NmeaAnswerParsers.h"
 #include "codec/NmeaInfoBox.h"
+#include "codec/NmeaNumber.h"
 #include "codec/NmeaStandardParsers.h"
 
 #include <QLocale>
@@ -175,6 +177,22 @@ private slots:
         QVERIFY(txt == (TNMEA_TXT{"021", "Own position lost"}));
         QVERIFY(parseLine(frame("AITXT,01,01,21,text"), nmTXT, NMEA_ParseTXT, txt));
         QVERIFY(txt == TNMEA_TXT{});
+    }
+
+    void numbersKeepTheFullStop() {
+        QCOMPARE(NMEA_ToDouble("4807.038").value_or(0), 4807.038);
+        QVERIFY(!NMEA_ToDouble("4807,038"));
+        QCOMPARE(NMEA_FormatFixed(48.1173, 7, 5), "48.11730");
+        QCOMPARE(NMEA_FormatFixed(-0.000001, 7, 5), "0.00000");
+        QCOMPARE(NMEA_FormatFixed(1234.5678, 3, 0), "1230");
+        TNMEA_ADC adc;
+        QVERIFY(
+            parseLine(frame("PQMR,RES,ADC,1,2,50,4B,0,0,0,0,0,0,0,23"), nmADC, NMEA_ParseADC, adc));
+        QCOMPARE(adc.sIdleVolt, "13 V");
+        QCOMPARE(adc.sTxVolt, "12 V");
+        TNMEA_MMSI mmsi;
+        QVERIFY(parseLine(frame("PQMR,RES,MMSI,211234567"), nmMMSI, NMEA_ParseMMSI, mmsi));
+        QCOMPARE(mmsi.iMMSI, 211234567);
     }
 
     void infoBoxCopies() {
