@@ -35,8 +35,8 @@ constexpr Flag Flags[] = {
     {"hw-version", "TEXT", "Hardware version (default 1.2)."},
     {"prod-date", "ISO", "Production date, ISO 8601 (default 2023-06-15T10:20:30)."},
     {"station-ip", "ADDR",
-     "Address the Wi-Fi module reports as a station once an SSID is set "
-     "(default 0.0.0.0: no station link)."},
+     "Station address the Wi-Fi module reports, as if it had joined a router (default "
+     "0.0.0.0: no station link)."},
     {"switch-silent", nullptr, "Hardware switch input: transmitter off."},
     {"switch-cpa", nullptr, "Hardware switch input: CPA alarm on."},
     {"switch-anchor", nullptr, "Hardware switch input: anchor watch on."},

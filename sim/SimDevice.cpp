@@ -82,6 +82,10 @@ SimDevice::State SimDevice::factoryState() const {
     for (const SimItem& item : simItems())
         s.values[bytes(item.id)] = bytes(item.defaults).split(',');
     s.apSsid = "Kora_" + serialTail(m_options.serialNumber);
+    if (m_options.stationIp != "0.0.0.0") { // a unit that has a station link knows its network
+        s.stationSsid = "HarbourNet";
+        s.stationPassword = "harbour2024";
+    }
     s.apPassword = "12345678";
     return s;
 }
@@ -204,8 +208,8 @@ QByteArray SimDevice::answerBody(const QByteArray& id) const {
     if (id == "VER-M") return "PQMR,RES,VER-M,D4:CA:6E:12:34:56,1.4.2,B,3.0.1";
     if (id == "UBX_MON_HW") return SimGnss::ubxMonHwBody();
     if (id == "NINA-ST") {
-        const bool linked = !m_state.stationSsid.isEmpty();
-        const QByteArray ip = linked ? m_options.stationIp : QByteArray("0.0.0.0");
+        // The station address is what the options say: the unit does not really join a network.
+        const QByteArray ip = m_options.stationIp;
         const bool mqtt = flag("MIOT", 0) && ip != "0.0.0.0";
         return "PQMR,RES,NINA-ST," + ip + ',' + quoted(m_state.stationSsid) + ',' +
                quoted(m_state.stationPassword) + ',' + (mqtt ? "MQTT" : "");

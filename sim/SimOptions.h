@@ -27,7 +27,7 @@ struct SimOptions {
     QByteArray softwareVersion = "2.3.1";
     QByteArray hardwareVersion = "1.2";
     QByteArray productionDate = "2023-06-15T10:20:30"; ///< ISO 8601, UTC
-    QByteArray stationIp = "0.0.0.0"; ///< address the Wi-Fi module got as a station
+    QByteArray stationIp = "0.0.0.0"; ///< station address the Wi-Fi module reports; 0.0.0.0 = none
     bool switchSilent = false;        ///< hardware switch input: transmitter off
     bool switchCpa = false;           ///< hardware switch input: CPA alarm forced on
     bool switchAnchor = false;        ///< hardware switch input: anchor watch forced on

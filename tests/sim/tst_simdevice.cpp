@@ -243,6 +243,7 @@ private slots:
     void neverAnsweredItemStaysSilent();
     void malformedSettingChangesNothing();
     void stationSettingKeepsCommasInsideQuotes();
+    void stationLinkFromOptions();
     void wifiScanAnswersOneLinePerNetwork_data();
     void wifiScanAnswersOneLinePerNetwork();
     void switchInputsShowInReadBack();
@@ -631,6 +632,32 @@ void TestSimDevice::stationSettingKeepsCommasInsideQuotes() {
     QCOMPARE(st.sSSID, QStringLiteral("\"net, with comma\""));
     QCOMPARE(st.sPW, QStringLiteral("\"p,w\""));
     QCOMPARE(st.sIP, QStringLiteral("0.0.0.0"));
+}
+
+void TestSimDevice::stationLinkFromOptions() {
+    SimOptions o;
+    o.stationIp = "192.168.178.40";
+    SimDevice dev(o);
+    auto station = [&] {
+        return parseOne<TNMEA_WiFi_ST>(send(dev, RequestBody(TScanReq::REQ_WIFIST)),
+                                       NMEA_ParseWIFIST);
+    };
+    QCOMPARE(station().sIP, QStringLiteral("192.168.178.40"));
+    QVERIFY(!station().sSSID.isEmpty());
+    QVERIFY(!station().bMQTTConnection);
+    send(dev, QStringLiteral("PQMR,SET,MIOT,1"));
+    QVERIFY(station().bMQTTConnection); // the cloud link needs the station link and the switch
+
+    SimDevice alone{SimOptions{}};
+    send(alone, QStringLiteral("PQMR,SET,MIOT,1"));
+    const auto st =
+        parseOne<TNMEA_WiFi_ST>(send(alone, RequestBody(TScanReq::REQ_WIFIST)), NMEA_ParseWIFIST);
+    QCOMPARE(st.sIP, QStringLiteral("0.0.0.0"));
+    QVERIFY(!st.bMQTTConnection);
+    const auto ap =
+        parseOne<TNMEA_WiFi_AP>(send(alone, RequestBody(TScanReq::REQ_WIFIAP)), NMEA_ParseWIFIAP);
+    QCOMPARE(ap.sIP, QStringLiteral("192.168.2.1"));
+    QCOMPARE(ap.sSSID, QStringLiteral("\"Kora_456789\""));
 }
 
 void TestSimDevice::wifiScanAnswersOneLinePerNetwork_data() {
