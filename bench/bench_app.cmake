@@ -1,0 +1,1 @@
+target_link_libraries(bench_app PRIVATE kora_app kora_sim kora_aisenc)
