@@ -8,7 +8,9 @@
 // sent but never parked (must be 0: a full task pool queues lines instead of dropping them);
 // dropped = lines the bounded backlog refused; p50_ms, p99_ms, max_ms = arrival of a message's
 // last line on the main thread to its target in the pending list; wire_p99_ms = the same from
-// the unit's write; max_backlog = lines that waited for a task slot at most.
+// the unit's write; max_backlog = lines that waited for a task slot at most; main_cpu_us_per_line
+// = main-thread CPU per line (reader, framing, dispatcher); cpu_us_per_line = CPU of the whole
+// process per line, fake unit included (the figures that stay put on a busy machine).
 //
 // BM_Readout/<model>: the whole connection read-out against the simulated unit answering at once
 // (quiet: no streams), from the connect switch to the connected state. floor_ms is what the
@@ -44,12 +46,19 @@
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+std::int64_t cpuNs(clockid_t clock) {
+    timespec t{};
+    ::clock_gettime(clock, &t);
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 std::int64_t nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
@@ -343,6 +352,8 @@ void BM_Ingest(benchmark::State& state) {
         runEventsUntil([&] { return ctl->Sequencer().ScanProc.Job.empty(); }, 3000);
 
         batchRunning = true;
+        const std::int64_t mainCpu0 = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+        const std::int64_t procCpu0 = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
         unit.send(&batch, double(rate));
         const int limitMs = int(BatchSeconds * 1000) * 3 + 3000;
         runEventsUntil(
@@ -351,6 +362,8 @@ void BM_Ingest(benchmark::State& state) {
         // Whatever is still on its way gets a last moment, then counts as lost.
         runEventsUntil([&] { return parked.load() >= messages; }, 200);
         batchRunning = false;
+        const double mainCpuNs = double(cpuNs(CLOCK_THREAD_CPUTIME_ID) - mainCpu0);
+        const double procCpuNs = double(cpuNs(CLOCK_PROCESS_CPUTIME_ID) - procCpu0);
 
         const std::size_t parkedNow = parked.load(std::memory_order_acquire);
         std::vector<std::int64_t> latency, wire;
@@ -381,6 +394,8 @@ void BM_Ingest(benchmark::State& state) {
         state.counters["max_ms"] = percentileMs(latency, 1.0);
         state.counters["wire_p99_ms"] = percentileMs(wire, 0.99);
         state.counters["max_backlog"] = double(maxBacklog);
+        state.counters["main_cpu_us_per_line"] = mainCpuNs / 1e3 / double(lines);
+        state.counters["cpu_us_per_line"] = procCpuNs / 1e3 / double(lines);
         IngestResults()[rate].push_back({lost, p99});
 
         ctl->onTargetParked = nullptr;
