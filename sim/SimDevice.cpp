@@ -95,6 +95,11 @@ QByteArrayList SimDevice::values(std::string_view id) const {
     return it == m_state.values.end() ? QByteArrayList() : it->second;
 }
 
+QByteArrayList SimDevice::savedValues(std::string_view id) const {
+    const auto it = m_saved.values.find(bytes(id));
+    return it == m_saved.values.end() ? QByteArrayList() : it->second;
+}
+
 bool SimDevice::debugStream(std::string_view name) const {
     const auto it = m_debug.find(bytes(name));
     return it != m_debug.end() && it->second;
@@ -305,11 +310,12 @@ bool SimDevice::applyAction(const QByteArray& id, const QByteArrayList& vals) {
         m_saved = m_state;
         key = id;
     } else if (id == "REBOOT" || id == "RESET") {
-        restore(m_saved);
+        restart();
         key = id;
     } else if (id == "FACTORY") {
-        m_saved = factoryState();
-        restore(m_saved);
+        m_state = factoryState();
+        m_saved = m_state;
+        restart();
         key = id;
     } else if (id == "MQTT-CONFIG" || id == "RESTART") {
         key = id;
@@ -330,8 +336,8 @@ bool SimDevice::applyAction(const QByteArray& id, const QByteArrayList& vals) {
     return true;
 }
 
-void SimDevice::restore(const State& state) {
-    m_state = state;
+void SimDevice::restart() {
+    // Settings take effect and stay when they are set; a restart ends the diagnostic streams.
     m_debug.clear();
     m_wifiNmea = true;
 }

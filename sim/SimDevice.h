@@ -44,6 +44,8 @@ public:
     /// Stored values of a setting ("MMSI", "GPSCONF", "SSD", ...), as the read-back reports
     /// them without switch inputs.
     QByteArrayList values(std::string_view id) const;
+    /// The values the last SAVE (or the factory) stored; a restart does not fall back to them.
+    QByteArrayList savedValues(std::string_view id) const;
     QByteArray stationSsid() const { return m_state.stationSsid; }
     QByteArray stationPassword() const { return m_state.stationPassword; }
     QByteArray accessPointPassword() const { return m_state.apPassword; }
@@ -72,7 +74,7 @@ private:
     QByteArray adcBody() const;
     void applySetting(const QByteArray& id, std::string_view line, std::size_t valuesAt);
     bool applyAction(const QByteArray& id, const QByteArrayList& values);
-    void restore(const State& state);
+    void restart();
     State factoryState() const;
     int gnssCode(SimPort port) const;
     bool flag(std::string_view id, int index) const;

@@ -570,20 +570,26 @@ void TestSimDevice::saveRebootAndFactory() {
     SimDevice dev{SimOptions{}};
     const QByteArrayList factory = dev.values("MMSI");
     send(dev, QStringLiteral("PQMR,SET,MMSI,244000001"));
-    send(dev, QStringLiteral("PQMR,SET,REBOOT"));
-    QCOMPARE(dev.values("MMSI"), factory); // not saved: lost by the restart
-
-    send(dev, QStringLiteral("PQMR,SET,MMSI,244000002"));
+    QCOMPARE(dev.savedValues("MMSI"), factory);
     send(dev, QStringLiteral("PQMR,SET,SAVE"));
+    QCOMPARE(dev.savedValues("MMSI"), QByteArrayList{"244000001"});
+
+    // A restart keeps what was set (the tool's UDP goodbye resets the unit without saving) and
+    // ends the diagnostic streams.
+    send(dev, QStringLiteral("PQMR,SET,MMSI,244000002"));
     send(dev, QStringLiteral("PQMR,DEBUG,LED,1"));
+    send(dev, QStringLiteral("PQMR,SET,RESET"));
+    QCOMPARE(dev.values("MMSI"), QByteArrayList{"244000002"});
+    QVERIFY(!dev.debugStream("LED"));
+    send(dev, QStringLiteral("PQMR,DEBUG,ADC,1"));
     send(dev, QStringLiteral("PQMR,SET,REBOOT"));
     QCOMPARE(dev.values("MMSI"), QByteArrayList{"244000002"});
-    QVERIFY(!dev.debugStream("LED")); // a restart ends the diagnostic streams
+    QVERIFY(!dev.debugStream("ADC"));
 
     send(dev, SettingBody(TScanReq::REQ_FACTORY, TKORA_Setting{}).body);
     QCOMPARE(dev.values("MMSI"), factory);
-    send(dev, QStringLiteral("PQMR,SET,RESET"));
-    QCOMPARE(dev.values("MMSI"), factory); // the factory values are the saved ones now
+    QCOMPARE(dev.savedValues("MMSI"), factory);
+    QCOMPARE(dev.counters().commands.value(QStringLiteral("FACTORY")), 1);
 }
 
 void TestSimDevice::refusedSettingKeepsOldValue() {
