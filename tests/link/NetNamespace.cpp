@@ -118,7 +118,7 @@ QProcess* NetNamespace::startInside(const QString& program, const QStringList& a
     while (!p->canReadLine()) {
         if (!p->waitForReadyRead(10000)) return nullptr;
     }
-    if (p->readLine().trimmed() != "ready") return nullptr;
+    if (!p->readLine().startsWith("ready")) return nullptr;
     m_programs.push_back(std::move(p));
     return m_programs.back().get();
 }

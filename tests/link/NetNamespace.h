@@ -27,7 +27,8 @@ public:
     QString hostAddress() const { return m_net + QStringLiteral(".1"); }
     QString moduleAddress(int n) const { return m_net + QLatin1Char('.') + QString::number(n + 1); }
 
-    /// Starts `program` inside the namespace; it must print "ready" once it is listening.
+    /// Starts `program` inside the namespace; it must print a line starting with "ready" once
+    /// it is listening.
     QProcess* startInside(const QString& program, const QStringList& args);
     /// Stops the programs started inside and returns what each printed.
     QStringList stopAll();

@@ -3,8 +3,9 @@
 // and the second-generation station request with a "$PQMR,RES,NINA-ST," answer sent to the
 // tool's listener port. Answers leave from the module's own address (--as), so several modules
 // can share one namespace. Each probe received is reported on stdout ("hlk <from>",
-// "nina <from>"); "ready" tells that the sockets are bound. Ends when stdin closes, on SIGTERM,
-// or after --lifetime seconds.
+// "nina <from>"); "ready <hlk port> <nina port>" tells that the sockets are bound (a port given
+// as 0 is picked by the system). Ends when stdin closes, on SIGTERM, or after --lifetime
+// seconds.
 //
 // fake_module --as ADDR [--hlk PORT] [--nina PORT --reply-port PORT [--station IP]]
 //             [--lifetime S]
@@ -38,6 +39,14 @@ int boundSocket(const char* address, int port) {
     return fd;
 }
 
+int localPort(int fd) {
+    if (fd < 0) return 0;
+    sockaddr_in addr{};
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    return ntohs(addr.sin_port);
+}
+
 std::string framed(const std::string& body) {
     unsigned char sum = 0;
     for (char c : body)
@@ -59,7 +68,7 @@ void sendTo(int fd, const std::string& text, in_addr to, int port) {
 
 int main(int argc, char** argv) {
     const char* as = nullptr;
-    int hlkPort = 0, ninaPort = 0, replyPort = 0, lifetime = 60;
+    int hlkPort = -1, ninaPort = -1, replyPort = 0, lifetime = 60;
     std::string station = "0.0.0.0";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opt = argv[i];
@@ -76,19 +85,20 @@ int main(int argc, char** argv) {
         else if (opt == "--lifetime")
             lifetime = std::atoi(argv[i + 1]);
     }
-    if (!as || (hlkPort == 0 && ninaPort == 0) || (ninaPort != 0 && replyPort == 0)) {
+    if (!as || (hlkPort < 0 && ninaPort < 0) || (ninaPort >= 0 && replyPort == 0)) {
         std::fprintf(stderr, "usage: fake_module --as ADDR [--hlk PORT] [--nina PORT "
                              "--reply-port PORT [--station IP]] [--lifetime S]\n");
         return 2;
     }
     const int answerFd = boundSocket(as, 0);
-    const int hlkFd = hlkPort ? boundSocket("0.0.0.0", hlkPort) : -1;
-    const int ninaFd = ninaPort ? boundSocket("0.0.0.0", ninaPort) : -1;
-    if (answerFd < 0 || (hlkPort && hlkFd < 0) || (ninaPort && ninaFd < 0)) {
+    const bool hlk = hlkPort >= 0, nina = ninaPort >= 0;
+    const int hlkFd = hlk ? boundSocket("0.0.0.0", hlkPort) : -1;
+    const int ninaFd = nina ? boundSocket("0.0.0.0", ninaPort) : -1;
+    if (answerFd < 0 || (hlk && hlkFd < 0) || (nina && ninaFd < 0)) {
         std::perror("fake_module: bind");
         return 1;
     }
-    std::printf("ready\n");
+    std::printf("ready %d %d\n", localPort(hlkFd), localPort(ninaFd));
     std::fflush(stdout);
 
     const std::string hlkAnswer = std::string("HLK-RM04 ") + as;

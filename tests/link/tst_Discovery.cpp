@@ -9,7 +9,11 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <QProcess>
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using Steps = QList<QPair<QString, int>>; // address, 1 first / 2 second generation
 
@@ -28,6 +32,38 @@ QStringList logOf(const QSignalSpy& spy) {
         lines.append(args.at(0).toString());
     return lines;
 }
+
+/// Stand-in modules run on this machine, on loopback addresses only.
+class LoopbackModules {
+public:
+    ~LoopbackModules() { stopAll(); }
+    /// Starts one; returns its "ready" line split into words, empty on failure.
+    QStringList start(const QString& program, const QStringList& args) {
+        auto p = std::make_unique<QProcess>();
+        p->start(program, args);
+        if (!p->waitForStarted(10000)) return {};
+        while (!p->canReadLine()) {
+            if (!p->waitForReadyRead(10000)) return {};
+        }
+        const QStringList ready = QString::fromLatin1(p->readLine()).simplified().split(' ');
+        m_programs.push_back(std::move(p));
+        return ready;
+    }
+    QStringList stopAll() {
+        QStringList outputs;
+        for (auto& p : m_programs) {
+            p->closeWriteChannel();
+            if (!p->waitForFinished(5000)) p->kill();
+            p->waitForFinished(5000);
+            outputs.append(QString::fromLocal8Bit(p->readAllStandardOutput()));
+        }
+        m_programs.clear();
+        return outputs;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_programs;
+};
 
 Discovery::Timing fastTiming() {
     Discovery::Timing t;
@@ -72,6 +108,7 @@ private slots:
     void noUsableInterfaceCompletesAtOnce();
     void switchedOffSendsNothing();
 
+    void loopbackWithoutNamespace();
     void firstAndSecondGeneration();
     void twoModulesAnswerTheSameProbe();
     void interfacesThatCannotProbe();
@@ -358,6 +395,44 @@ void TestDiscovery::switchedOffSendsNothing() {
     QVERIFY(discovery.localInterfaces().isEmpty());
     QCOMPARE(logOf(log), QStringList{Complete});
     QVERIFY(!link.isListenerActive());
+}
+
+void TestDiscovery::loopbackWithoutNamespace() {
+    // The same run on the loopback network, which needs no privileges: the probes go to
+    // 127.255.255.255, which stays on this machine, and the modules answer from 127.0.0.3/.4.
+    Rig rig(QList<TLocalAddress>{{"127.0.0.2", "255.0.0.0"}});
+    const QString reply = QString::number(rig.listenPort());
+    LoopbackModules modules;
+    const QStringList ready =
+        modules.start(m_fake, {"--as", "127.0.0.3", "--hlk", "0", "--nina", "0", "--reply-port",
+                               reply, "--station", "192.168.1.50"});
+    QCOMPARE(ready.size(), 3);
+    const QStringList second =
+        modules.start(m_fake, {"--as", "127.0.0.4", "--hlk", ready[1], "--nina", ready[2],
+                               "--reply-port", reply, "--station", "192.168.1.50"});
+    QCOMPARE(second, ready);
+    rig.discovery.setPorts({quint16(ready[1].toUInt()), quint16(ready[2].toUInt())});
+
+    rig.discovery.start();
+    QCOMPARE(rig.discovery.localInterfaces(),
+             (QList<TLocalInterface>{{"127.0.0.2", "127.255.255.255"}}));
+    QVERIFY(rig.done.wait(20000));
+    const QStringList outputs = modules.stopAll();
+
+    const QStringList both{"127.0.0.3", "127.0.0.4"};
+    QCOMPARE(sorted(rig.discovery.HLK_IPs()), both);
+    QCOMPARE(sorted(rig.discovery.NINA_IPs()), both);
+    QCOMPARE(sorted(rig.discovery.hosts()), both);
+    QCOMPARE(rig.discovery.selectedHost(), rig.discovery.NINA_IPs().first());
+    QCOMPARE(rig.discovery.presetPort(), 10110);
+    QVERIFY(rig.discovery.stationLinkUp());
+    QCOMPARE(logOf(rig.log).count(), 2 * 4 + 1);
+    QCOMPARE(logOf(rig.log).last(), Complete);
+    for (const QString& out : outputs) {
+        const QStringList probes = out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(probes.count("hlk 127.0.0.2"), 1);
+        QCOMPARE(probes.count("nina 127.0.0.2"), 4);
+    }
 }
 
 void TestDiscovery::firstAndSecondGeneration() {
