@@ -10,7 +10,8 @@
 
 namespace {
 constexpr int TrafficStepMs = 100;
-}
+constexpr int HangupGraceMs = 50;
+} // namespace
 
 KoraSim::KoraSim(const SimOptions& options, QObject* parent)
     : QObject(parent), m_options(options), m_device(options),
@@ -109,14 +110,20 @@ void KoraSim::onLine(const QByteArray& line) {
 }
 
 void KoraSim::send(const QByteArray& line) {
-    if (!m_transport || !m_transport->hasClient()) return;
+    if (!m_transport || m_hangingUp || !m_transport->hasClient()) return;
     for (const QByteArray& chunk : m_faults.shape(line))
         m_transport->write(chunk);
     ++m_linesSent;
     emit lineSent(line);
     if (m_faults.countSentAndCheckHangup()) {
-        m_transport->hangUp();
-        emit hungUp();
+        // Nothing more leaves from now on; the line just sent still gets a moment to reach the
+        // client, since closing a pseudo-terminal throws away what its client has not read yet.
+        m_hangingUp = true;
+        QTimer::singleShot(HangupGraceMs, this, [this] {
+            if (m_transport) m_transport->hangUp();
+            m_hangingUp = false;
+            emit hungUp();
+        });
     }
 }
 

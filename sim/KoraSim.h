@@ -59,7 +59,7 @@ public:
 signals:
     void lineReceived(const QByteArray& line);
     void lineSent(const QByteArray& line);
-    void hungUp();
+    void hungUp(); ///< the link was closed by the hang-up fault
 
 private:
     bool attach(SimTransport* transport);
@@ -79,4 +79,5 @@ private:
     QTimer m_trafficTimer;
     QString m_error;
     int m_linesSent = 0;
+    bool m_hangingUp = false;
 };

@@ -78,9 +78,8 @@ void SimTcpTransport::write(const QByteArray& chunk) {
 
 void SimTcpTransport::hangUp() {
     if (m_client) {
-        m_client->abort();
-        m_client->deleteLater();
-        m_client = nullptr;
+        m_client->disconnectFromHost(); // what was written still goes out first
+        m_client = nullptr;             // deleted once disconnected
     }
 }
 

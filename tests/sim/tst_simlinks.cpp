@@ -59,6 +59,7 @@ private slots:
     void serialAnswersAndStreams();
     void serialClientCanComeBack();
     void serialSurvivesGarbageAndSplitWrites();
+    void serialHangsUpLikeAPulledCable();
     void tcpServesOneClientAtATime();
     void tcpHangsUpAfterNLines();
     void hlkDiscoveryAnswer();
@@ -112,6 +113,28 @@ void TestSimLinks::serialSurvivesGarbageAndSplitWrites() {
     QTRY_COMPARE(got.count(MmsiAnswer), 5);
     QCOMPARE(sim.counters().faults.garbageLines, 5);
     QCOMPARE(sim.counters().faults.splitWrites, 5);
+}
+
+void TestSimLinks::serialHangsUpLikeAPulledCable() {
+    SimOptions o = quietOptions();
+    o.faults.hangupAfter = 1;
+    KoraSim sim(o);
+    QVERIFY(sim.startSerial());
+    QSignalSpy hungUp(&sim, &KoraSim::hungUp);
+    QSerialPort port;
+    QVERIFY(openSerial(port, sim.ptyPath()));
+    QSignalSpy errors(&port, &QSerialPort::errorOccurred);
+    Lines got(&port);
+    port.write(MmsiRequest + MmsiRequest);
+    QTRY_COMPARE(hungUp.count(), 1);
+    // The client finds out when it next writes: the other end of its port is gone.
+    port.write(MmsiRequest);
+    QTRY_VERIFY(std::any_of(errors.begin(), errors.end(), [](const QList<QVariant>& e) {
+        return e.first().value<QSerialPort::SerialPortError>() != QSerialPort::NoError;
+    }));
+    QCOMPARE(got.count(MmsiAnswer), 1);
+    QCOMPARE(sim.counters().faults.hangups, 1);
+    QCOMPARE(sim.counters().linesSent, 1);
 }
 
 void TestSimLinks::tcpServesOneClientAtATime() {
