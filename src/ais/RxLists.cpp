@@ -68,7 +68,7 @@ void TRxLists::Add_New(const TAIS_ShipMsg& s) {
     }
 }
 
-bool TRxLists::Merge(TAIS2_ShipInfo& p, TMarkerInbox* inbox) {
+void TRxLists::Merge(TAIS2_ShipInfo& p, TMarkerInbox* inbox) {
     const std::int32_t m = p.MMSI;
     const bool hasPosition = p.HasMsgID(1) || p.HasMsgID(18);
     const bool hasName = p.HasMsgID(5) || p.HasMsgID(240);
@@ -78,7 +78,7 @@ bool TRxLists::Merge(TAIS2_ShipInfo& p, TMarkerInbox* inbox) {
     if (it == FShipList.end()) {
         // Static data alone does not create a target unless allowed; a record that also brings a
         // position report does, so the position is not lost with it.
-        if ((hasName || hasStatic) && !hasPosition && !Allow_Msg5_before_Msg1()) return false;
+        if ((hasName || hasStatic) && !hasPosition && !Allow_Msg5_before_Msg1()) return;
         TAIS2_ShipInfo fresh;
         fresh.ShipsType = ShipsTypeNoStatic;
         it = FShipList.insert(m, std::move(fresh));
@@ -132,9 +132,8 @@ bool TRxLists::Merge(TAIS2_ShipInfo& p, TMarkerInbox* inbox) {
         t.ShipName = UnnamedTargetName(m);
         item.Name = t.ShipName;
     }
-    const bool markerChanged = hasPosition || hasName;
-    if (markerChanged && inbox) inbox->Add_New(MarkerOf(t));
-    return markerChanged;
+    // Only a new position or name changes what the map shows.
+    if ((hasPosition || hasName) && inbox) inbox->Add_New(MarkerOf(t));
 }
 
 void TRxLists::PostOwnMarker(TMarkerInbox& inbox) const {

@@ -99,8 +99,8 @@ public:
     std::optional<TTargetAt> TargetAt(qsizetype k) const;
 
 private:
-    /// Merges one pending record; returns whether its marker changed.
-    bool Merge(TAIS2_ShipInfo& p, TMarkerInbox* inbox);
+    /// Merges one pending record into the table and the sorted list; takes its texts.
+    void Merge(TAIS2_ShipInfo& p, TMarkerInbox* inbox);
     void PostOwnMarker(TMarkerInbox& inbox) const;
 
     const TStoreClock& FClock;
