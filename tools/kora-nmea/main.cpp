@@ -1,5 +1,7 @@
-// kora-nmea [FILE]: reads NMEA 0183 lines (stdin without FILE) and writes one JSON object per
-// line: its classification, quick routing, fields and the parsed record.
+// kora-nmea [--summary] [FILE]: reads NMEA 0183 lines (stdin without FILE) and writes one JSON
+// object per line: its classification, quick routing, fields, the parsed record and the decoded
+// AIS message; with --summary only the counts, for large logs.
+#include "AisReport.h"
 #include "LineReader.h"
 #include "LineReport.h"
 
@@ -9,22 +11,44 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc > 2 ||
-        (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))) {
-        std::fprintf(stderr, "usage: kora-nmea [FILE]\n"
-                             "Writes one JSON object per NMEA 0183 line (JSON Lines).\n");
-        return argc > 2 ? 2 : 0;
+    bool summary = false;
+    const char* file = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-h") == 0 || std::strcmp(argv[i], "--help") == 0) {
+            std::fprintf(stdout, "usage: kora-nmea [--summary] [FILE]\n"
+                                 "Writes one JSON object per NMEA 0183 line (JSON Lines); with\n"
+                                 "--summary only one object of counts at the end.\n");
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--summary") == 0 && !summary) {
+            summary = true;
+        } else if (!file) {
+            file = argv[i];
+        } else {
+            std::fprintf(stderr, "usage: kora-nmea [--summary] [FILE]\n");
+            return 2;
+        }
     }
     std::FILE* in = stdin;
-    if (argc == 2 && std::strcmp(argv[1], "-") != 0) {
-        in = std::fopen(argv[1], "rb");
+    if (file && std::strcmp(file, "-") != 0) {
+        in = std::fopen(file, "rb");
         if (!in) {
-            std::fprintf(stderr, "kora-nmea: %s: %s\n", argv[1], std::strerror(errno));
+            std::fprintf(stderr, "kora-nmea: %s: %s\n", file, std::strerror(errno));
             return 1;
         }
     }
+    if (summary) {
+        const bool ok = RunSummary(in);
+        if (in != stdin) std::fclose(in);
+        if (std::fflush(stdout) != 0 || !ok) {
+            std::fprintf(stderr, "kora-nmea: %s error\n", ok ? "write" : "read");
+            return 1;
+        }
+        return 0;
+    }
     LineReader reader(in);
     LineReport report;
+    AddAisExtension(report);
     std::string line, out;
     bool truncated = false;
     long long number = 0;

@@ -1,0 +1,126 @@
+#include "AisReport.h"
+
+#include "LineReader.h"
+#include "ais/AisCodec.h"
+#include "ais/AisMessages.h"
+#include "codec/NmeaMultiEval.h"
+#include "codec/NmeaSentence.h"
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace {
+
+/// The payload of the message this line completes, or false. `storage` keeps a joined payload.
+bool completedPayload(TNMEA_Typ typ, const NmeaFields& fields, std::string_view line,
+                      std::string& storage, std::string_view& payload) {
+    if (typ != nmVDM && typ != nmVDO) return false;
+    if (fields[1] == "1") {
+        payload = fields[5];
+        return true;
+    }
+    TNMEA2_MultiEval eval;
+    if (!eval.VDM_MultiSentence(line)) return false;
+    storage = eval.VDx_Payload().toStdString();
+    payload = storage;
+    return true;
+}
+
+template <class Record, bool (*Decode)(std::string_view, Record&)>
+void writeRecord(std::string_view payload, JsonWriter& json) {
+    Record record;
+    if (Decode(payload, record)) json.field("record", record);
+}
+
+void writeMessageRecord(int msgType, std::string_view payload, JsonWriter& json) {
+    switch (msgType) {
+    case 1:
+    case 2:
+    case 3:
+        writeRecord<TAIS_Msg1, AIS_DecodeMsg1>(payload, json);
+        break;
+    case 5:
+        writeRecord<TAIS_Msg5, AIS_DecodeMsg5>(payload, json);
+        break;
+    case 14:
+        writeRecord<TAIS_Msg14, AIS_DecodeMsg14>(payload, json);
+        break;
+    case 18:
+        writeRecord<TAIS_Msg18, AIS_DecodeMsg18>(payload, json);
+        break;
+    case 240:
+        writeRecord<TAIS_Msg24A, AIS_DecodeMsg24A>(payload, json);
+        break;
+    case 241:
+        writeRecord<TAIS_Msg24B, AIS_DecodeMsg24B>(payload, json);
+        break;
+    case 27:
+        writeRecord<TAIS_Msg27, AIS_DecodeMsg27>(payload, json);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void AddAisExtension(LineReport& report) {
+    report.addExtension([](const NmeaLine& line, JsonWriter& json) {
+        std::string storage;
+        std::string_view payload;
+        if (!completedPayload(line.typ, line.fields, line.bytes, storage, payload)) return;
+        const int msgType = AIS_GetMsgType(payload);
+        TAIS_ShipMsg summary;
+        AIS_Decode(payload, summary);
+        json.key("ais");
+        json.beginObject();
+        json.field("msgType", msgType);
+        json.field("summary", summary);
+        writeMessageRecord(msgType, payload, json);
+        json.endObject();
+    });
+}
+
+bool RunSummary(std::FILE* in) {
+    LineReader reader(in);
+    std::string line, storage;
+    bool truncated = false;
+    long long lines = 0, messages = 0, decoded = 0;
+    std::array<long long, NMEA_TypCount> perTyp{};
+    std::array<long long, 256> perMsgType{};
+    NmeaFields fields;
+    TAIS_ShipMsg summary;
+    while (reader.next(line, truncated)) {
+        ++lines;
+        const TNMEA_Typ typ = truncated ? nmNONE_NMEA : NMEA_Classify(line, fields);
+        ++perTyp[typ];
+        std::string_view payload;
+        if (!completedPayload(typ, fields, line, storage, payload)) continue;
+        ++messages;
+        ++perMsgType[std::size_t(AIS_GetMsgType(payload)) & 0xFF];
+        AIS_Decode(payload, summary);
+        if (summary.iMsgID != 0) ++decoded;
+    }
+
+    std::string out;
+    JsonWriter json(out);
+    json.beginObject();
+    json.field("lines", lines);
+    json.key("typ");
+    json.beginObject();
+    for (int t = 0; t < NMEA_TypCount; ++t)
+        if (perTyp[t] > 0) json.field(enumName(TNMEA_Typ(t)), perTyp[t]);
+    json.endObject();
+    json.field("aisMessages", messages);
+    json.field("aisDecoded", decoded);
+    json.key("msgType");
+    json.beginObject();
+    for (std::size_t m = 0; m < perMsgType.size(); ++m)
+        if (perMsgType[m] > 0) json.field(std::to_string(m), perMsgType[m]);
+    json.endObject();
+    json.endObject();
+    out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::ferror(in) == 0;
+}
