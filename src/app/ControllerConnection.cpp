@@ -3,6 +3,7 @@
 
 #include "app/Controller.h"
 #include "codec/CommandSet.h"
+#include "link/Discovery.h"
 #include "link/SerialLink.h"
 #include "link/TcpLink.h"
 #include "link/UdpDatagramSplitter.h"
@@ -246,13 +247,9 @@ void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
     if (!bConnectedOverRouter) Timer_KeepAlive_Nina.start();
     SetConnectionState(1);
 
-    QHostAddress bind;
-    const QString network = UDPHost.section('.', 0, 2) + ".";
-    for (const auto& [address, broadcast] : LocalInterfaces)
-        if (address.contains(network)) {
-            bind = QHostAddress(address);
-            break;
-        }
+    // The sender leaves from the local interface in the module's network, when there is one.
+    const QString local = m_discovery->LocalAddressFor(UDPHost);
+    const QHostAddress bind = local.isEmpty() ? QHostAddress() : QHostAddress(local);
     emit connectionLogCleared();
     m_sender.setLink(m_udp);
     QString error;
