@@ -613,16 +613,16 @@ void PrintIngestSummary() {
     int best = 0;
     for (const auto& [rate, runs] : IngestResults()) {
         std::vector<double> p99;
-        bool lossFree = true;
+        int lossy = 0;
         for (const TIngestResult& r : runs) {
-            lossFree = lossFree && r.lost == 0;
+            lossy += r.lost != 0 ? 1 : 0;
             p99.push_back(r.p99Ms);
         }
         std::sort(p99.begin(), p99.end());
         const double median = p99[p99.size() / 2];
-        std::fprintf(stderr, "ingest %6d lines/s: %s, median p99 %.2f ms over %zu run(s)\n", rate,
-                     lossFree ? "no loss" : "LOSS", median, runs.size());
-        if (lossFree && median < 5.0) best = std::max(best, rate);
+        std::fprintf(stderr, "ingest %6d lines/s: loss in %d of %zu run(s), median p99 %.2f ms\n",
+                     rate, lossy, runs.size(), median);
+        if (lossy == 0 && median < 5.0) best = std::max(best, rate);
     }
     std::fprintf(stderr, "highest ingest rate with no loss and p99 under 5 ms: %d lines/s\n", best);
 }
