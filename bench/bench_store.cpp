@@ -19,7 +19,7 @@ constexpr std::int32_t HomeLon = 10 * 600000;
 /// The map's inboxes, as cheap as the real ones: one queued item per MMSI.
 class BenchInbox final : public TMarkerInbox {
 public:
-    QRecursiveMutex& CriticalSect_MarkerList() override { return FLock; }
+    std::recursive_mutex& CriticalSect_MarkerList() override { return FLock; }
     void Add_New(TMarkerItem item) override { New.emplace(item.iMMSI, std::move(item)); }
     void Add_Del(std::int32_t mmsi) override {
         QMutexLocker lock(&FLock);
@@ -40,7 +40,7 @@ public:
     TMarkerItem Own;
 
 private:
-    QRecursiveMutex FLock;
+    std::recursive_mutex FLock;
 };
 
 /// Update number k for target i: mostly position reports, every tenth a static report.

@@ -2,8 +2,8 @@
 
 #include "ais/MarkerItem.h"
 
-#include <QRecursiveMutex>
 #include <cstdint>
+#include <mutex>
 
 /// What the target store posts marker changes into: the map window's inboxes. The store calls
 /// Add_New, Add_Own and reads RefreshAll while it holds CriticalSect_MarkerList(); Add_Del takes
@@ -13,7 +13,7 @@ public:
     virtual ~TMarkerInbox() = default;
 
     /// The lock guarding the inboxes and the RefreshAll flag. Taken last, after the store's locks.
-    virtual QRecursiveMutex& CriticalSect_MarkerList() = 0;
+    virtual std::recursive_mutex& CriticalSect_MarkerList() = 0;
 
     /// Queue a new or changed target marker, replacing a queued one of the same MMSI.
     virtual void Add_New(TMarkerItem item) = 0;

@@ -12,7 +12,7 @@ namespace {
 
 const TSystemStoreClock SystemClock;
 
-using Locker = QMutexLocker<QRecursiveMutex>;
+using Locker = QMutexLocker<std::recursive_mutex>;
 
 /// The name of a target that has not told its own: "~" and the MMSI with 9 digits.
 QString UnnamedTargetName(std::int32_t mmsi) {

@@ -9,9 +9,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QRecursiveMutex>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 
 class TMarkerInbox;
@@ -79,9 +79,9 @@ public:
 
     // Read access. The reference accessors require the named lock to be held for as long as the
     // reference is used; the snapshot functions take the locks themselves.
-    mutable QRecursiveMutex CriticalSect_ShipList;      ///< ShipList, own position, clock state
-    mutable QRecursiveMutex CriticalSect_ShipList_Sort; ///< ShipList_Sort and the sort order
-    mutable QRecursiveMutex CriticalSect_ShipList_New;  ///< ShipList_New
+    mutable std::recursive_mutex CriticalSect_ShipList; ///< ShipList, own position, clock state
+    mutable std::recursive_mutex CriticalSect_ShipList_Sort; ///< ShipList_Sort and the sort order
+    mutable std::recursive_mutex CriticalSect_ShipList_New;  ///< ShipList_New
 
     const QHash<std::int32_t, TAIS2_ShipInfo>& ShipList() const { return FShipList; }
     const QList<TShipSortListItem>& ShipList_Sort() const { return FShipList_Sort; }

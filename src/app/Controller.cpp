@@ -9,6 +9,7 @@
 #include "link/TcpLink.h"
 #include "link/UdpLink.h"
 
+#include <QMutexLocker>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcController, "kora.controller")

@@ -9,6 +9,7 @@
 #include "link/UdpDatagramSplitter.h"
 #include "link/UdpLink.h"
 
+#include <QMutexLocker>
 #include <QHostAddress>
 
 namespace {

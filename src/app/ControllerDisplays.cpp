@@ -10,6 +10,8 @@
 #include "link/TcpLink.h"
 #include "link/UdpLink.h"
 
+#include <QMutexLocker>
+
 namespace {
 
 QString stripQuotes(const QString& text) {

@@ -1,6 +1,6 @@
 #include "device/SettingsLock.h"
 
-QRecursiveMutex& SettingsLock() {
-    static QRecursiveMutex lock;
+std::recursive_mutex& SettingsLock() {
+    static std::recursive_mutex lock;
     return lock;
 }

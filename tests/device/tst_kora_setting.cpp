@@ -2,6 +2,7 @@
 #include "device/KoraSetting.h"
 #include "device/SettingsLock.h"
 
+#include <QMutexLocker>
 #include <QTest>
 #include <QThread>
 #include <string>
@@ -155,13 +156,13 @@ private slots:
     void settingsLockIsOneReentrantLock() {
         QCOMPARE(&SettingsLock(), &SettingsLock());
         QMutexLocker outer(&SettingsLock());
-        QVERIFY(SettingsLock().tryLock()); // the same thread may take it again
+        QVERIFY(SettingsLock().try_lock()); // the same thread may take it again
         SettingsLock().unlock();
 
         // Another thread cannot take it while it is held here.
         bool otherGotIt = true;
         QThread* other = QThread::create([&] {
-            otherGotIt = SettingsLock().tryLock();
+            otherGotIt = SettingsLock().try_lock();
             if (otherGotIt) SettingsLock().unlock();
         });
         other->start();

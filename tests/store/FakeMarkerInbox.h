@@ -11,7 +11,7 @@
 /// per MMSI, each removal once), and counts every call. Thread-safe under its own lock.
 class FakeMarkerInbox final : public TMarkerInbox {
 public:
-    QRecursiveMutex& CriticalSect_MarkerList() override { return FLock; }
+    std::recursive_mutex& CriticalSect_MarkerList() override { return FLock; }
 
     void Add_New(TMarkerItem item) override {
         QMutexLocker lock(&FLock);
@@ -47,6 +47,6 @@ public:
     int NewCalls = 0;
 
 private:
-    mutable QRecursiveMutex FLock;
+    mutable std::recursive_mutex FLock;
     bool FRefreshAll = false;
 };
