@@ -255,6 +255,7 @@ private slots:
     void debugStreamsOnlyWhileSwitchedOn();
     void ownReportsOnTheirSchedule();
     void silentUnitReportsNothing();
+    void aisRoutingDecidesThePort();
 };
 
 void TestSimDevice::answersEveryRequest_data() {
@@ -901,6 +902,23 @@ void TestSimDevice::silentUnitReportsNothing() {
     const auto led = parseOne<TNMEA_LED>(send(dev, RequestBody(TScanReq::REQ_LED)), NMEA_ParseLED);
     QVERIFY(led.LED_Silent);
     QVERIFY(!led.LED_Tx);
+}
+
+void TestSimDevice::aisRoutingDecidesThePort() {
+    SimDevice dev{SimOptions{}};
+    // AIS to NMEA 1, 2, 3, Wi-Fi, N2K, LAN but not to USB.
+    send(dev, QStringLiteral("PQMR,SET,AIS_CONF,1,1,1,0,1,1,1"));
+    QVERIFY(!dev.aisRouted(SimPort::Usb));
+    QVERIFY(dev.aisRouted(SimPort::WiFi));
+    int usb = 0, wifi = 0;
+    for (int i = 0; i < 60; ++i) {
+        for (const QByteArray& line : dev.tick(Noon.addSecs(i), SimPort::Usb))
+            usb += line.startsWith("!AIVDO") ? 1 : 0;
+        for (const QByteArray& line : dev.tick(Noon.addSecs(i), SimPort::WiFi))
+            wifi += line.startsWith("!AIVDO") ? 1 : 0;
+    }
+    QCOMPARE(usb, 0);
+    QVERIFY(wifi > 0);
 }
 
 QTEST_GUILESS_MAIN(TestSimDevice)
