@@ -9,6 +9,7 @@ void TSequencer::StartJob(const TReqSet& job, bool saving, int firstTickMs) {
     m_requestPending = false;
     m_deferredKickMs = -1;
     m_outcomeRan = false;
+    m_itemFailed = false;
     ScanProc.Job = job;
     ScanProc.Item = TScanReq::START;
     ScanProc.Trials = 0;
@@ -24,6 +25,7 @@ void TSequencer::ResetScan() {
     m_requestPending = false;
     m_deferredKickMs = -1;
     m_outcomeRan = false;
+    m_itemFailed = false;
     TabQueue = 5;
     ScanProc.Job.clear();
     ScanProc.Success = false;
@@ -96,7 +98,10 @@ void TSequencer::Tick() {
         p.Job.remove(p.ItemSet);
         p.Trials = 0;
         // The distance filters are missing on some firmware; their silence is no failure.
-        if (p.Item != TScanReq::REQ_NDFILT) p.Success = false;
+        if (p.Item != TScanReq::REQ_NDFILT) {
+            p.Success = false;
+            m_itemFailed = true;
+        }
     }
 
     if (p.Job.empty()) {
@@ -118,6 +123,9 @@ void TSequencer::Tick() {
     // ended must not repeat it (a second pop-up, a second group start).
     if (p.Finished && !m_outcomeRan) {
         m_outcomeRan = true;
+        // A failed item is not undone by a later item's matching read-back: programming that
+        // left one value unwritten must not report success.
+        if (m_itemFailed) p.Success = false;
         m_host.outcome(TabQueue);
     }
 }
@@ -138,6 +146,7 @@ void TSequencer::sendItem() {
         // A text that cannot travel in a sentence is never sent; the item fails at once.
         p.Job.remove(item);
         p.Success = false;
+        m_itemFailed = true;
         if (m_host.settingRefused) m_host.settingRefused(refused);
         startTimer(50);
         return;

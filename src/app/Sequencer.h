@@ -87,5 +87,8 @@ private:
     bool m_requestPending = false; ///< a setting went out, its request follows shortly
     int m_deferredKickMs = -1;
     bool m_outcomeRan = false; ///< the outcome of the current job has run
-    quint64 m_generation = 0;  ///< bumps with every new job; stale callbacks check it
+    /// An item of the current job gave up or had its setting refused. A later matching
+    /// read-back sets Success again for its own item, but the job as a whole has failed.
+    bool m_itemFailed = false;
+    quint64 m_generation = 0; ///< bumps with every new job; stale callbacks check it
 };
