@@ -35,7 +35,7 @@ CXX=clang++ build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DKORA_FUZZ=ON -DKORA_SANI
     -DKORA_TESTS=OFF -DKORA_BENCH=OFF -DKORA_WERROR=OFF \
     -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 for f in build-fuzz/fuzz/fuzz_*; do
-    [ -x "$f" ] || continue
+    [ -f "$f" ] && [ -x "$f" ] || continue
     name=$(basename "$f")
     corpus=$(mktemp -d)
     cp fuzz/corpus/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
