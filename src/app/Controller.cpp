@@ -1,5 +1,7 @@
 #include "app/Controller.h"
 
+#include "app/HandOver.h"
+
 #include "ais/AisCodec.h"
 #include "codec/NmeaMultiEval.h"
 #include "codec/NmeaSentence.h"
@@ -9,8 +11,8 @@
 #include "link/TcpLink.h"
 #include "link/UdpLink.h"
 
-#include <QMutexLocker>
 #include <QLoggingCategory>
+#include <QMutexLocker>
 
 Q_LOGGING_CATEGORY(lcController, "kora.controller")
 
@@ -245,8 +247,14 @@ void TKoraController::runHandlerBody(THandler handler, const QString& line, int 
     } else if (result.typ == nmNONE_NMEA) {
         return; // nothing to show
     }
+    HandOverSent();
     QMetaObject::invokeMethod(
-        this, [this, result] { mainThreadStep(result); }, Qt::QueuedConnection);
+        this,
+        [this, result] {
+            HandOverReceived();
+            mainThreadStep(result);
+        },
+        Qt::QueuedConnection);
 }
 
 void TKoraController::runReceivedBody(THandler handler, const QString& line) {
@@ -293,8 +301,14 @@ void TKoraController::runGpsBody(const QString& line) {
         m_infoBox.setRMC(rmc);
         m_rxLists->SetOwnPosition(TGeoCoord{rmc.iLat, rmc.iLon, rmc.COG, rmc.SOG});
     }
+    HandOverSent();
     QMetaObject::invokeMethod(
-        this, [this, result] { mainThreadStep(result); }, Qt::QueuedConnection);
+        this,
+        [this, result] {
+            HandOverReceived();
+            mainThreadStep(result);
+        },
+        Qt::QueuedConnection);
 }
 
 // --- main-thread step ------------------------------------------------------------------------

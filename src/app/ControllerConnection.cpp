@@ -2,6 +2,7 @@
 // window states, the read-out groups and their outcomes, and the one-second clock.
 
 #include "app/Controller.h"
+#include "app/HandOver.h"
 #include "codec/CommandSet.h"
 #include "link/Discovery.h"
 #include "link/SerialLink.h"
@@ -9,8 +10,8 @@
 #include "link/UdpDatagramSplitter.h"
 #include "link/UdpLink.h"
 
-#include <QMutexLocker>
 #include <QHostAddress>
+#include <QMutexLocker>
 
 namespace {
 
@@ -521,13 +522,22 @@ void TKoraController::refreshShipList() {
     // One pass at a time: a tick that finds the previous pass still running skips its own.
     bool expected = false;
     if (!m_shipListPassRunning.compare_exchange_strong(expected, true)) return;
-    QThreadPool::globalInstance()->start([this] {
+    std::function<void()> pass = [this] {
+        HandOverReceived();
         m_rxLists->Update_Lists();
         m_rxLists->CleanUp_and_Sort();
+        HandOverSent();
         QMetaObject::invokeMethod(
-            this, [this] { emit shipListUpdated(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                HandOverReceived();
+                emit shipListUpdated();
+            },
+            Qt::QueuedConnection);
         m_shipListPassRunning.store(false);
-    });
+    };
+    HandOverSent();
+    QThreadPool::globalInstance()->start(std::move(pass));
 }
 
 // --- shut-down ---------------------------------------------------------------------------------

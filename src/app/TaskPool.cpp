@@ -1,42 +1,11 @@
 #include "app/TaskPool.h"
 
+#include "app/HandOver.h"
+
 #include <QLoggingCategory>
 #include <QThread>
 
-#if defined(__SANITIZE_THREAD__)
-#define KORA_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define KORA_TSAN 1
-#endif
-#endif
-#ifdef KORA_TSAN
-#include <sanitizer/tsan_interface.h>
-#endif
-
 Q_LOGGING_CATEGORY(lcTaskPool, "kora.taskpool")
-
-namespace {
-
-// The shared pool hands a task to its thread under a lock inside QtCore. A ThreadSanitizer build
-// does not see that lock (Qt is not instrumented) and would take every line a task reads for a
-// race. These two calls state the same ordering where the sanitizer can see it: everything the
-// dispatcher wrote before starting a task happens before the task runs. They do nothing in other
-// builds.
-#ifdef KORA_TSAN
-const char kHandOver = 0; // identity of the hand-over, like the pool's queue lock
-void handOverSent() {
-    __tsan_release(const_cast<char*>(&kHandOver));
-}
-void handOverReceived() {
-    __tsan_acquire(const_cast<char*>(&kHandOver));
-}
-#else
-void handOverSent() {}
-void handOverReceived() {}
-#endif
-
-} // namespace
 
 TTaskPool::TTaskPool(QThreadPool* pool, QObject* parent) : QObject(parent), m_pool(pool) {}
 
@@ -56,7 +25,7 @@ void TTaskPool::Start(int slot, std::function<void()> body) {
     ++m_use[slot];
     m_running.fetch_add(1, std::memory_order_acq_rel);
     std::function<void()> task = [this, slot, body = std::move(body)] {
-        handOverReceived();
+        HandOverReceived();
         try {
             body();
         } catch (const std::exception& e) {
@@ -70,7 +39,7 @@ void TTaskPool::Start(int slot, std::function<void()> body) {
         if (m_wantSlotFreed.load(std::memory_order_acquire)) emit slotFreed();
         m_running.fetch_sub(1, std::memory_order_acq_rel);
     };
-    handOverSent();
+    HandOverSent();
     m_pool->start(std::move(task));
 }
 

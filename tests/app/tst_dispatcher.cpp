@@ -6,6 +6,7 @@
 #include "app/TaskPool.h"
 #include "codec/NmeaSentence.h"
 
+#include <QLoggingCategory>
 #include <QSemaphore>
 #include <QSet>
 #include <QTest>
@@ -72,6 +73,7 @@ private:
 class TestDispatcher : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void routeByQuickType_data();
     void routeByQuickType();
     void routeByPage_data();
@@ -83,6 +85,12 @@ private slots:
     void linesWithoutHandlerAreDropped_data();
     void linesWithoutHandlerAreDropped();
 };
+
+void TestDispatcher::initTestCase() {
+    // One pool thread: the tests hold it to keep slots busy, and QThreadPool's own queue work
+    // then stays on one thread (its locks are invisible to a ThreadSanitizer build).
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
 
 void TestDispatcher::routeByQuickType_data() {
     QTest::addColumn<TNMEA_Typ>("typ");
@@ -194,20 +202,28 @@ void TestDispatcher::burstLosesNoLine() {
 }
 
 void TestDispatcher::failingHandlerFreesItsSlot() {
+    // The warning each failure logs is not the point here; it would only make eight threads
+    // write to the test log at once.
+    QLoggingCategory::setFilterRules(QStringLiteral("kora.taskpool.warning=false"));
     QThreadPool pool;
-    pool.setMaxThreadCount(TTaskPool::FMaxTask);
+    pool.setMaxThreadCount(1);
     TTaskPool taskSlots(&pool);
     // Word of a freed slot reaches this thread queued, as it reaches the dispatcher.
     int freed = 0;
     connect(&taskSlots, &TTaskPool::slotFreed, this, [&freed] { ++freed; });
     taskSlots.SetWantSlotFreed(true);
 
-    for (int i = 0; i < TTaskPool::FMaxTask; ++i) {
-        QCOMPARE(taskSlots.FindFreeSlot(), i);
-        if (i % 2)
-            taskSlots.Start(i, [] { throw std::runtime_error("handler failed"); });
-        else
-            taskSlots.Start(i, [] { throw 42; });
+    {
+        // Eight failing handlers hold all eight slots at once.
+        PoolBlocker blocker(&pool);
+        for (int i = 0; i < TTaskPool::FMaxTask; ++i) {
+            QCOMPARE(taskSlots.FindFreeSlot(), i);
+            if (i % 2)
+                taskSlots.Start(i, [] { throw std::runtime_error("handler failed"); });
+            else
+                taskSlots.Start(i, [] { throw 42; });
+        }
+        QCOMPARE(taskSlots.FindFreeSlot(), TTaskPool::FMaxTask);
     }
     QTRY_COMPARE_WITH_TIMEOUT(taskSlots.FailedTasks(), quint64(TTaskPool::FMaxTask), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(taskSlots.FindFreeSlot(), 0, 10000);
