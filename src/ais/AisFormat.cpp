@@ -1,5 +1,7 @@
 #include "ais/AisFormat.h"
 
+#include <charconv>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -91,13 +93,19 @@ std::string microDegreesText(int value, int limitDegrees) {
     return s;
 }
 
-QString tenths(std::int64_t v) {
+/// The value in tenths with one decimal and a unit text after it, built in one piece: these
+/// texts are formatted for every target on every pass of the store.
+QString tenths(std::int64_t v, std::string_view suffix = {}) {
     const std::uint64_t a = static_cast<std::uint64_t>(v < 0 ? -v : v);
-    std::string s = v < 0 ? "-" : "";
-    s += std::to_string(a / 10u);
-    s += '.';
-    s += static_cast<char>('0' + a % 10u);
-    return QString::fromLatin1(s);
+    char buf[64];
+    char* p = buf;
+    if (v < 0) *p++ = '-';
+    p = std::to_chars(p, buf + 24, a / 10u).ptr;
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + a % 10u);
+    for (char c : suffix.substr(0, 32))
+        *p++ = c;
+    return QString::fromLatin1(buf, qsizetype(p - buf));
 }
 
 constexpr std::array<std::string_view, 12> kMonths = {
@@ -134,7 +142,7 @@ QString AIS_COGText(int cog) {
 }
 
 QString AIS_SOGText(int sog) {
-    return sog < 1023 ? tenths(sog) + QStringLiteral(" knots") : QStringLiteral("-");
+    return sog < 1023 ? tenths(sog, " knots") : QStringLiteral("-");
 }
 
 QString AIS_THText(int th) {
@@ -142,7 +150,7 @@ QString AIS_THText(int th) {
 }
 
 QString AIS_DraughtText(int draught) {
-    return draught != 0 ? tenths(draught) + QStringLiteral(" m") : QStringLiteral("-");
+    return draught != 0 ? tenths(draught, " m") : QStringLiteral("-");
 }
 
 QString AIS_ETAText(int month, int day, int hour, int minute) {
