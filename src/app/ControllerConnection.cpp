@@ -549,13 +549,18 @@ bool TKoraController::RequestClose(std::function<void()> finished) {
     if (bModuleResetPending || IsFormattingSDCard) return false;
 
     // Wait for a running discovery, at most 19 passes of 500 ms.
-    auto passes = std::make_shared<int>(0);
-    auto waitDiscovery = std::make_shared<std::function<void()>>();
-    *waitDiscovery = [this, passes, waitDiscovery] {
-        if (bDiscoveryRunning && ++*passes < 19) m_steps->add(*waitDiscovery, 500);
+    // The pass re-queues a copy of itself; it holds no reference to itself, so nothing is left
+    // behind once the passes end.
+    struct WaitDiscovery {
+        TKoraController* self;
+        std::shared_ptr<int> passes;
+        void operator()() const {
+            if (self->bDiscoveryRunning && ++*passes < 19) self->m_steps->add(*this, 500);
+        }
     };
+    const WaitDiscovery waitDiscovery{this, std::make_shared<int>(0)};
     m_steps->add([this, waitDiscovery] {
-        if (bDiscoveryRunning) m_steps->wait(500).add(*waitDiscovery);
+        if (bDiscoveryRunning) m_steps->wait(500).add(waitDiscovery);
     });
 
     if (m_serial->isOpen()) {
