@@ -548,79 +548,83 @@ bool TKoraController::RequestClose(std::function<void()> finished) {
     Timer_Clock.stop();
     if (bModuleResetPending || IsFormattingSDCard) return false;
 
-    // Wait for a running discovery, at most 19 passes of 500 ms.
-    // The pass re-queues a copy of itself; it holds no reference to itself, so nothing is left
-    // behind once the passes end.
+    // The goodbye on every open link, once the discovery has ended.
+    auto goodbyes = [this, finished] {
+        if (m_serial->isOpen()) {
+            m_steps->add(
+                [this] {
+                    log("Stop Thread.");
+                    m_sender.setLink(m_serial);
+                    m_sender.SendSetting(TScanReq::REQ_GPS);
+                },
+                300);
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
+                .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
+                .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
+                .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
+                .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200);
+            const bool wifiTab =
+                m_page.main == TMainPage::Setup &&
+                (m_page.setup == TSetupTab::WiFiG2 || m_page.setup == TSetupTab::Cloud);
+            if (wifiTab && bWiFiRestartPending)
+                m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200);
+            m_steps->add([this] { m_serial->close(); });
+        }
+        if (m_tcp->isOpen()) {
+            m_steps->add(
+                [this] {
+                    m_sender.setLink(m_tcp);
+                    m_sender.SendSetting(TScanReq::REQ_GPS);
+                },
+                300);
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
+                .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
+                .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
+                .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
+                .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200)
+                .add([this] { WIFI_Terminate(); });
+        }
+        if (m_udp->isOpen() || bUDP_Connected) {
+            m_steps->add(
+                [this] {
+                    m_sender.setLink(m_udp);
+                    m_sender.SendSetting(TScanReq::REQ_GPS);
+                },
+                300);
+            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 300)
+                .add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
+                .add([this] { sendFixed(KoraCmd::DebugAdc(false), false); }, 100)
+                .add([this] { sendFixed(KoraCmd::DebugLed(false), false); }, 100)
+                .add([this] { sendFixed(KoraCmd::DebugSd(false), false); }, 200)
+                .add([this] { sendFixed(KoraCmd::DebugSwitchOff(), false); }, 200)
+                .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200)
+                .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200)
+                .add([this] {
+                    bUDP_Connected = false;
+                    m_udp->close();
+                });
+        }
+        m_steps->add([this, finished] {
+            m_closing = true;
+            m_sender.setLink(nullptr);
+            if (finished) finished();
+        });
+    };
+
+    // Wait for a running discovery first: passes of 500 ms, the first always, at most 19. Each
+    // pass queues the next as a copy of itself (no reference to itself, nothing left behind).
     struct WaitDiscovery {
         TKoraController* self;
-        std::shared_ptr<int> passes;
+        int pass;
+        std::function<void()> then;
         void operator()() const {
-            if (self->bDiscoveryRunning && ++*passes < 19) self->m_steps->add(*this, 500);
+            if (self->bDiscoveryRunning && pass < 19) {
+                self->m_steps->wait(500).add(WaitDiscovery{self, pass + 1, then});
+                return;
+            }
+            then();
         }
     };
-    const WaitDiscovery waitDiscovery{this, std::make_shared<int>(0)};
-    m_steps->add([this, waitDiscovery] {
-        if (bDiscoveryRunning) m_steps->wait(500).add(waitDiscovery);
-    });
-
-    if (m_serial->isOpen()) {
-        m_steps->add(
-            [this] {
-                log("Stop Thread.");
-                m_sender.setLink(m_serial);
-                m_sender.SendSetting(TScanReq::REQ_GPS);
-            },
-            300);
-        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
-            .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
-            .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200);
-        const bool wifiTab =
-            m_page.main == TMainPage::Setup &&
-            (m_page.setup == TSetupTab::WiFiG2 || m_page.setup == TSetupTab::Cloud);
-        if (wifiTab && bWiFiRestartPending)
-            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200);
-        m_steps->add([this] { m_serial->close(); });
-    }
-    if (m_tcp->isOpen()) {
-        m_steps->add(
-            [this] {
-                m_sender.setLink(m_tcp);
-                m_sender.SendSetting(TScanReq::REQ_GPS);
-            },
-            300);
-        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
-            .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
-            .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200)
-            .add([this] { WIFI_Terminate(); });
-    }
-    if (m_udp->isOpen() || bUDP_Connected) {
-        m_steps->add(
-            [this] {
-                m_sender.setLink(m_udp);
-                m_sender.SendSetting(TScanReq::REQ_GPS);
-            },
-            300);
-        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 300)
-            .add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
-            .add([this] { sendFixed(KoraCmd::DebugAdc(false), false); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugLed(false), false); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugSd(false), false); }, 200)
-            .add([this] { sendFixed(KoraCmd::DebugSwitchOff(), false); }, 200)
-            .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200)
-            .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200)
-            .add([this] {
-                bUDP_Connected = false;
-                m_udp->close();
-            });
-    }
-    m_steps->add([this, finished] {
-        m_closing = true;
-        m_sender.setLink(nullptr);
-        if (finished) finished();
-    });
+    m_steps->wait(500).add(WaitDiscovery{this, 1, std::move(goodbyes)});
     return true;
 }

@@ -6,6 +6,7 @@
 #include "AppRig.h"
 
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(LinkKind)
 
@@ -28,6 +29,7 @@ class TestGoodbye : public QObject {
 private slots:
     void goodbyeSentences_data();
     void goodbyeSentences();
+    void closeWaitsForDiscovery();
 };
 
 void TestGoodbye::goodbyeSentences_data() {
@@ -110,6 +112,36 @@ void TestGoodbye::goodbyeSentences() {
     for (const char* stream : {"ADC", "LED", "SWITCH"})
         QVERIFY2(!rig.sim->device().debugStream(stream), stream);
     if (!programClose) QVERIFY(!rig.ctl->KORA_Connected);
+}
+
+void TestGoodbye::closeWaitsForDiscovery() {
+    RigOptions options;
+    options.link = LinkKind::Serial;
+    options.userGpsConf = UserRouting;
+    AppRig rig(options);
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    rig.connectNow();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.ended(), 45000 * slowdown());
+    QVERIFY2(rig.connected(), qPrintable(rig.popupTexts()));
+
+    // A discovery still runs when the close is asked for; it ends a little later.
+    rig.ctl->bDiscoveryRunning = true;
+    int goodbyeLines = 0;
+    bool discoveryRunningAtGoodbye = false;
+    connect(rig.sim.get(), &KoraSim::lineReceived, this, [&](const QByteArray& line) {
+        if (!bodyOf(line).startsWith("PQMR,SET,GPSCONF," + UserRouting)) return;
+        ++goodbyeLines;
+        discoveryRunningAtGoodbye = rig.ctl->bDiscoveryRunning;
+    });
+    bool closed = false;
+    QVERIFY(rig.ctl->RequestClose([&closed] { closed = true; }));
+    QTimer::singleShot(1200, rig.ctl.get(), [&rig] { rig.ctl->bDiscoveryRunning = false; });
+
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 20000 * slowdown());
+    QTRY_COMPARE_WITH_TIMEOUT(goodbyeLines, 1, 3000 * slowdown());
+    QVERIFY(!discoveryRunningAtGoodbye);
+    QCOMPARE(rig.sim->device().values("GPSCONF").join(','), UserRouting);
 }
 
 QTEST_GUILESS_MAIN(TestGoodbye)
