@@ -4,6 +4,7 @@
 #include "ais/RxLists.h"
 #include "app/DeviceGroup.h"
 #include "app/HandlerTable.h"
+#include "app/PacedSequences.h"
 #include "app/PageShown.h"
 #include "app/Routing.h"
 #include "app/Sequencer.h"
@@ -233,6 +234,9 @@ private:
     bool udpInUse() const;
     Link* activeLink() const;
     void sendFixed(const QString& body, bool echo = true);
+    /// Queues a paced sequence of sentences on `link`; `echoFixed` false sends its fixed bodies
+    /// without the terminal echo (the UDP goodbye).
+    void queuePaced(Link* link, TPacedSequence sequence, bool echoFixed = true);
     void queueDebugSwitchOn(bool udp, const TNMEA_GPS_OUTPUT& routing);
     void serialOpened();
     void serialBytes(const QByteArray& bytes);

@@ -3,6 +3,7 @@
 
 #include "app/Controller.h"
 #include "app/HandOver.h"
+#include "app/PacedSequences.h"
 #include "codec/CommandSet.h"
 #include "link/Discovery.h"
 #include "link/SerialLink.h"
@@ -29,6 +30,20 @@ const QString kNoResponse =
 void TKoraController::sendFixed(const QString& body, bool echo) {
     m_sender.setLink(activeLink());
     m_sender.sendBody(body, echo);
+}
+
+void TKoraController::queuePaced(Link* link, TPacedSequence sequence, bool echoFixed) {
+    for (const TPacedStep& step : sequence) {
+        m_steps->add(
+            [this, link, step, echoFixed] {
+                m_sender.setLink(link);
+                if (step.item != TScanReq::NONE)
+                    m_sender.SendSetting(step.item);
+                else
+                    m_sender.sendBody(step.body(), echoFixed);
+            },
+            step.pauseAfterMs);
+    }
 }
 
 // --- states ----------------------------------------------------------------------------------
@@ -128,16 +143,10 @@ void TKoraController::serialBytes(const QByteArray& bytes) {
 
 void TKoraController::HandleDisconnectUSB(bool goodbye) {
     if (goodbye && m_serial->isOpen()) {
-        m_sender.setLink(m_serial);
-        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 300)
-            .add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 200)
-            .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200);
+        queuePaced(m_serial, Paced::SerialDisconnect);
         if (bWiFiRestartPending) {
             bWiFiRestartPending = false;
-            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200)
-                .add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200);
+            queuePaced(m_serial, Paced::RebootTwice);
         }
     }
     m_steps->add([this] {
@@ -205,17 +214,10 @@ void TKoraController::WIFI_Terminate() {
 
 void TKoraController::HandleDisconnectWiFi_TCP(bool goodbye) {
     if (goodbye && m_tcp->isOpen()) {
-        m_sender.setLink(m_tcp);
-        m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 300)
-            .add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
-            .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
-            .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200);
+        queuePaced(m_tcp, Paced::TcpDisconnect);
         if (bWiFiRestartPending) {
             bWiFiRestartPending = false;
-            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200)
-                .add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200);
+            queuePaced(m_tcp, Paced::RebootTwice);
         }
     }
     m_steps->add([this] {
@@ -283,28 +285,18 @@ void TKoraController::udpDatagram(const QByteArray& bytes) {
 
 void TKoraController::HandleDisconnectWiFi_UDP(bool goodbye) {
     if (m_udp->isOpen()) {
-        m_sender.setLink(m_udp);
-        if (goodbye) {
-            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 1000)
-                .add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 200)
-                .add([this] { sendFixed(KoraCmd::DebugAdc(false), false); }, 200)
-                .add([this] { sendFixed(KoraCmd::DebugLed(false), false); }, 200)
-                .add([this] { sendFixed(KoraCmd::DebugSd(false), false); }, 200)
-                .add([this] { sendFixed(KoraCmd::DebugSwitchOff(), false); }, 200);
-        }
+        // Over UDP the fixed sentences of the goodbye leave without the terminal echo.
+        if (goodbye) queuePaced(m_udp, Paced::UdpDisconnect, false);
         if (bWiFiRestartPending) {
             bWiFiRestartPending = false;
             HostText.clear();
-            m_steps->add([this] { sendFixed(KoraCmd::Reset(), false); }, 500)
-                .add([this] { sendFixed(KoraCmd::Reset(), false); }, 500);
+            queuePaced(m_udp, Paced::ResetTwice, false);
         } else {
             if (m_sequencer->bMQTTConfigSent) {
                 m_sequencer->bMQTTConfigSent = false;
-                m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_MQTTRESTART); }, 500)
-                    .add([this] { m_sender.SendSetting(TScanReq::REQ_MQTTRESTART); }, 500);
+                queuePaced(m_udp, Paced::MqttRestartTwice);
             }
-            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 500)
-                .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200);
+            queuePaced(m_udp, Paced::PathEndTwice);
         }
     }
     m_steps->add(
@@ -551,58 +543,24 @@ bool TKoraController::RequestClose(std::function<void()> finished) {
     // The goodbye on every open link, once the discovery has ended.
     auto goodbyes = [this, finished] {
         if (m_serial->isOpen()) {
-            m_steps->add(
-                [this] {
-                    log("Stop Thread.");
-                    m_sender.setLink(m_serial);
-                    m_sender.SendSetting(TScanReq::REQ_GPS);
-                },
-                300);
-            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
-                .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
-                .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
-                .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
-                .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200);
+            m_steps->add([this] { log("Stop Thread."); });
+            queuePaced(m_serial, Paced::SerialTcpClose);
             const bool wifiTab =
                 m_page.main == TMainPage::Setup &&
                 (m_page.setup == TSetupTab::WiFiG2 || m_page.setup == TSetupTab::Cloud);
-            if (wifiTab && bWiFiRestartPending)
-                m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_REBOOT); }, 200);
+            if (wifiTab && bWiFiRestartPending) queuePaced(m_serial, Paced::RebootTwice.first(1));
             m_steps->add([this] { m_serial->close(); });
         }
         if (m_tcp->isOpen()) {
-            m_steps->add(
-                [this] {
-                    m_sender.setLink(m_tcp);
-                    m_sender.SendSetting(TScanReq::REQ_GPS);
-                },
-                300);
-            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
-                .add([this] { sendFixed(KoraCmd::DebugAdc(false)); }, 100)
-                .add([this] { sendFixed(KoraCmd::DebugLed(false)); }, 100)
-                .add([this] { sendFixed(KoraCmd::DebugSd(false)); }, 200)
-                .add([this] { sendFixed(KoraCmd::DebugSwitchOff()); }, 200)
-                .add([this] { WIFI_Terminate(); });
+            queuePaced(m_tcp, Paced::SerialTcpClose);
+            m_steps->add([this] { WIFI_Terminate(); });
         }
         if (m_udp->isOpen() || bUDP_Connected) {
-            m_steps->add(
-                [this] {
-                    m_sender.setLink(m_udp);
-                    m_sender.SendSetting(TScanReq::REQ_GPS);
-                },
-                300);
-            m_steps->add([this] { m_sender.SendSetting(TScanReq::REQ_GPS); }, 300)
-                .add([this] { m_sender.SendSetting(TScanReq::REQ_SAVE); })
-                .add([this] { sendFixed(KoraCmd::DebugAdc(false), false); }, 100)
-                .add([this] { sendFixed(KoraCmd::DebugLed(false), false); }, 100)
-                .add([this] { sendFixed(KoraCmd::DebugSd(false), false); }, 200)
-                .add([this] { sendFixed(KoraCmd::DebugSwitchOff(), false); }, 200)
-                .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200)
-                .add([this] { m_sender.SendSetting(TScanReq::REQ_KORASPATH_END); }, 200)
-                .add([this] {
-                    bUDP_Connected = false;
-                    m_udp->close();
-                });
+            queuePaced(m_udp, Paced::UdpClose, false);
+            m_steps->add([this] {
+                bUDP_Connected = false;
+                m_udp->close();
+            });
         }
         m_steps->add([this, finished] {
             m_closing = true;
