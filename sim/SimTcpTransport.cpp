@@ -1,6 +1,7 @@
 #include "SimTcpTransport.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -11,6 +12,7 @@ bool SimTcpTransport::listen(const QHostAddress& address, quint16 port, int hlkP
                              QString* error) {
     m_address = address;
     m_server = new QTcpServer(this);
+    m_server->setProxy(QNetworkProxy::NoProxy);
     if (!m_server->listen(address, port)) {
         if (error) *error = QStringLiteral("tcp: ") + m_server->errorString();
         return false;
@@ -18,6 +20,7 @@ bool SimTcpTransport::listen(const QHostAddress& address, quint16 port, int hlkP
     connect(m_server, &QTcpServer::newConnection, this, &SimTcpTransport::onNewConnection);
     if (hlkPort >= 0) {
         m_hlk = new QUdpSocket(this);
+        m_hlk->setProxy(QNetworkProxy::NoProxy);
         if (!m_hlk->bind(address, quint16(hlkPort), QUdpSocket::ShareAddress)) {
             if (error) *error = QStringLiteral("hlk: ") + m_hlk->errorString();
             return false;

@@ -3,6 +3,7 @@
 #include "SimLineFramer.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 #include <QUdpSocket>
 
 SimUdpTransport::SimUdpTransport(QObject* parent) : SimTransport(parent) {}
@@ -12,6 +13,7 @@ bool SimUdpTransport::bind(const QHostAddress& address, quint16 listenPort, quin
     m_address = address;
     m_replyPort = replyPort;
     m_socket = new QUdpSocket(this);
+    m_socket->setProxy(QNetworkProxy::NoProxy);
     if (!m_socket->bind(address, listenPort, QUdpSocket::ShareAddress)) {
         if (error) *error = QStringLiteral("udp: ") + m_socket->errorString();
         delete m_socket;

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 
 #include <algorithm>
 #include <utility>
@@ -9,6 +10,7 @@
 DiscoveryProbe::DiscoveryProbe(TProbeTask task, QObject* parent)
     : QObject(parent), m_task(std::move(task)) {
     m_timer.setSingleShot(true);
+    m_socket.setProxy(QNetworkProxy::NoProxy); // probes stay on the local networks
     connect(&m_socket, &QUdpSocket::readyRead, this, &DiscoveryProbe::readAnswers);
 }
 

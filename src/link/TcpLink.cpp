@@ -1,10 +1,15 @@
 #include "link/TcpLink.h"
 
+#include <QNetworkProxy>
+
 TcpLink::TcpLink(QObject* parent) : Link(parent) {
     m_connectTimer.setSingleShot(true);
     m_readTimer.setInterval(DefaultReadTimeoutMs);
     connect(&m_connectTimer, &QTimer::timeout, this, &TcpLink::connectTimedOut);
     connect(&m_readTimer, &QTimer::timeout, this, &TcpLink::readTimeout);
+    // The transponder is on the local network: never through a proxy (and no system proxy
+    // lookup, which runs on a thread of its own).
+    m_socket.setProxy(QNetworkProxy::NoProxy);
     connect(&m_socket, &QTcpSocket::connected, this, &TcpLink::connectedToHost);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &TcpLink::socketError);
     connect(&m_socket, &QTcpSocket::disconnected, this, &TcpLink::disconnectedFromHost);

@@ -1,6 +1,7 @@
 #include "link/UdpLink.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkProxy>
 
 namespace {
 
@@ -9,6 +10,9 @@ constexpr auto SharedBind = QAbstractSocket::ShareAddress | QAbstractSocket::Reu
 } // namespace
 
 UdpLink::UdpLink(QObject* parent) : Link(parent) {
+    // The module is on the local network: never through a proxy.
+    m_listener.setProxy(QNetworkProxy::NoProxy);
+    m_sender.setProxy(QNetworkProxy::NoProxy);
     connect(&m_listener, &QUdpSocket::readyRead, this, &UdpLink::readListener);
     connect(&m_sender, &QUdpSocket::readyRead, this, &UdpLink::drainSender);
 }

@@ -11,6 +11,7 @@
 #include <QByteArrayList>
 #include <QElapsedTimer>
 #include <QList>
+#include <QNetworkProxy>
 #include <QPair>
 #include <QStringList>
 #include <QTest>
@@ -42,6 +43,7 @@ inline int slowdown() {
 /// A UDP port that was free a moment ago (bound to port 0, then released).
 inline quint16 freeUdpPort() {
     QUdpSocket probe;
+    probe.setProxy(QNetworkProxy::NoProxy);
     if (!probe.bind(QHostAddress::LocalHost, 0)) return 0;
     const quint16 port = probe.localPort();
     probe.close();
