@@ -7,6 +7,7 @@
 #include "codec/NmeaSentence.h"
 #include "codec/NmeaStandardParsers.h"
 #include "link/Discovery.h"
+#include "link/LineReader.h"
 #include "link/SerialLink.h"
 #include "link/TcpLink.h"
 #include "link/UdpLink.h"
@@ -36,7 +37,8 @@ TKoraController::TKoraController(TControllerOptions options, QObject* parent)
 
     m_serial = new SerialLink(this);
     connect(m_serial, &Link::opened, this, &TKoraController::serialOpened);
-    connect(m_serial, &Link::bytesReceived, this, &TKoraController::serialBytes);
+    connect(new LineReader(*m_serial, this), &LineReader::lineReceived, this,
+            &TKoraController::receiveBytesLine);
     connect(m_serial, &Link::errorOccurred, this, [this] {
         // A port error closes the port silently; the window shows the disconnected state and the
         // read-out stops instead of asking a port that is gone.
@@ -47,7 +49,8 @@ TKoraController::TKoraController(TControllerOptions options, QObject* parent)
     });
 
     m_tcp = new TcpLink(this);
-    connect(m_tcp, &Link::bytesReceived, this, &TKoraController::tcpBytes);
+    connect(new LineReader(*m_tcp, this), &LineReader::lineReceived, this,
+            &TKoraController::receiveBytesLine);
     connect(m_tcp, &Link::opened, this, [this] {
         m_tcpOpened = true;
         log("Open WiFi-Port.");
@@ -69,7 +72,8 @@ TKoraController::TKoraController(TControllerOptions options, QObject* parent)
 
     m_udp = new UdpLink(this);
     m_udp->setListenPort(m_options.udpListenPort);
-    connect(m_udp, &Link::bytesReceived, this, &TKoraController::udpDatagram);
+    connect(new LineReader(*m_udp, this), &LineReader::lineReceived, this,
+            &TKoraController::receiveUdpLine);
 
     m_discovery = new Discovery(*m_udp, this);
     m_discovery->restrictToAddresses(m_options.discoveryInterfaces);

@@ -16,8 +16,6 @@
 #include "codec/NmeaRecord.h"
 #include "codec/SentenceSink.h"
 #include "device/KoraSetting.h"
-#include "link/SerialLineFramer.h"
-#include "link/TcpLineFramer.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -239,9 +237,8 @@ private:
     void queuePaced(Link* link, TPacedSequence sequence, bool echoFixed = true);
     void queueDebugSwitchOn(bool udp, const TNMEA_GPS_OUTPUT& routing);
     void serialOpened();
-    void serialBytes(const QByteArray& bytes);
-    void tcpBytes(const QByteArray& bytes);
-    void udpDatagram(const QByteArray& bytes);
+    void receiveBytesLine(const QByteArray& line);
+    void receiveUdpLine(const QByteArray& line);
     void WIFI_Terminate();
     void connectionLost();
     void refreshShipList();
@@ -262,8 +259,6 @@ private:
     TcpLink* m_tcp = nullptr;
     UdpLink* m_udp = nullptr;
     Discovery* m_discovery = nullptr;
-    SerialLineFramer m_serialFramer;
-    TcpLineFramer m_tcpFramer;
 
     QTimer Timer_Clock;
     QTimer Timer_KeepAlive_Nina;

@@ -8,7 +8,6 @@
 #include "link/Discovery.h"
 #include "link/SerialLink.h"
 #include "link/TcpLink.h"
-#include "link/UdpDatagramSplitter.h"
 #include "link/UdpLink.h"
 
 #include <QHostAddress>
@@ -116,7 +115,6 @@ void TKoraController::HandleConnectUSB(bool goodbye) {
         HandleDisconnectUSB(false);
         return;
     }
-    m_serialFramer.clear();
     m_sender.setLink(m_serial);
     if (!m_serial->open(SerialLink::DeviceNameForPort(ComPortDevice))) {
         emit popup("Error!", "Connection not available.\r\rPlease connect to the correct port!");
@@ -134,11 +132,8 @@ void TKoraController::serialOpened() {
     RequestGeneralConfiguration();
 }
 
-void TKoraController::serialBytes(const QByteArray& bytes) {
-    m_serialFramer.append(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    std::string line;
-    while (m_serialFramer.takeLine(line))
-        ReceiveLine(QString::fromLatin1(line.data(), qsizetype(line.size())));
+void TKoraController::receiveBytesLine(const QByteArray& line) {
+    ReceiveLine(QString::fromLatin1(line));
 }
 
 void TKoraController::HandleDisconnectUSB(bool goodbye) {
@@ -156,7 +151,6 @@ void TKoraController::HandleDisconnectUSB(bool goodbye) {
             m_serial->clearInput();
             m_serial->close();
         }
-        m_serialFramer.clear();
         log("Port closed.");
         if (!bModuleResetPending) SetConnectionState(0);
     });
@@ -182,19 +176,11 @@ void TKoraController::HandleConnectWiFi_TCP(bool goodbye) {
         SetConnectionState(0);
         return;
     }
-    m_tcpFramer.clear();
     m_sender.setLink(m_tcp);
     m_tcp->setConnectTimeoutMs(TcpLink::DefaultConnectTimeoutMs);
     m_tcp->setReadTimeoutMs(TcpLink::DefaultReadTimeoutMs);
 
     m_tcp->open(host, quint16(PortValue));
-}
-
-void TKoraController::tcpBytes(const QByteArray& bytes) {
-    m_tcpFramer.append(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    std::string line;
-    while (m_tcpFramer.takeLine(line))
-        ReceiveLine(QString::fromLatin1(line.data(), qsizetype(line.size())));
 }
 
 void TKoraController::connectionLost() {
@@ -274,13 +260,10 @@ void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
     });
 }
 
-void TKoraController::udpDatagram(const QByteArray& bytes) {
-    if (!((!UsbSelected && bConnecting) || bUDP_Connected)) return;
-    UdpDatagramSplitter splitter;
-    splitter.append(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    std::string line;
-    while (splitter.takeLine(line))
-        ReceiveLine(QString::fromLatin1(line.data(), qsizetype(line.size())));
+void TKoraController::receiveUdpLine(const QByteArray& line) {
+    // Sentences count while this link connects or is connected; the link passes on only the
+    // module's own datagrams.
+    if ((!UsbSelected && bConnecting) || bUDP_Connected) ReceiveLine(QString::fromLatin1(line));
 }
 
 void TKoraController::HandleDisconnectWiFi_UDP(bool goodbye) {
