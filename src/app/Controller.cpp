@@ -94,6 +94,7 @@ TKoraController::TKoraController(TControllerOptions options, QObject* parent)
             HostText = m_discovery->selectedHost();
             if (m_discovery->presetPort() > 0) PortValue = m_discovery->presetPort();
         }
+        emit hostsChanged();
     });
 
     Timer_Clock.setInterval(1000);

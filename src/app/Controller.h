@@ -115,6 +115,10 @@ public:
     bool bAdminMode = false;
     bool bUSBPowerOnly = false;
     bool IsFormattingSDCard = false;
+    bool ButtonFormatPressed = false;     ///< the format question follows the logging switch
+    bool bInterfaceDefaultPending = false; ///< the interface defaults question is open
+    /// The user changed something on the page shown that is not yet programmed.
+    bool FSettingsEditByUser = false;
     QStringList HLK_IPs;
     QStringList NINA_IPs;
     QString UDPHost;
@@ -163,7 +167,14 @@ public:
     /// A programming job: Saving set, busy lock on, first tick after `firstTickMs`.
     void StartProgramming(const TReqSet& job, int firstTickMs);
 
+    /// Factory reset of the transponder, then the disconnected state.
+    void ResetDevice();
     void SetBusy(bool on);
+    /// The window was activated: the one-second clock runs again (also after a refused close).
+    void FormActivate();
+    /// The navigation unlock: pages can be browsed without a transponder.
+    void UnlockNavigation();
+    bool NavigationUnlocked() const { return m_navigationUnlocked; }
     bool Busy() const { return m_busy; }
     /// The one-second clock.
     void ClockTick();
@@ -195,6 +206,15 @@ signals:
     void rmcShown(const TNMEA_RMC& rmc);
     /// The clock ran the ship-list refresh; the lists are up to date.
     void shipListUpdated();
+    /// The clock ticked (after all its steps).
+    void clockTicked();
+    /// Discovery indicator of the clock: running or not, while Wi-Fi is chosen and no link is up.
+    void discoveryIndicator(bool running);
+    /// Discovery found hosts or forgot them; HLK_IPs, NINA_IPs, HostText and PortValue are new.
+    void hostsChanged();
+    void navigationUnlocked();
+    /// The host entry of the Connection page is emptied, its text and its list.
+    void hostEntryCleared();
 
 private:
     struct THandlerResult {
@@ -270,4 +290,5 @@ private:
     std::atomic<bool> m_shipListPassRunning{false};
     bool m_closing = false;
     bool m_tcpOpened = false;
+    bool m_navigationUnlocked = false;
 };

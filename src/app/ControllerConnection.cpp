@@ -72,6 +72,7 @@ void TKoraController::SetConnectionState(int state) {
         SetBusy(false);
         bAdminMode = false;
         KORA_Connected = false;
+        m_navigationUnlocked = false;
         emit connectionStateChanged(0);
         // A read-out that never completed leads back to the start page.
         m_page.main = p.InitialScan ? TMainPage::Start : TMainPage::Connection;
@@ -83,8 +84,21 @@ void TKoraController::SetConnectionState(int state) {
 
 void TKoraController::SetBusy(bool on) {
     m_busy = on;
-    if (!on) bModuleResetPending = false;
+    if (!on) {
+        bModuleResetPending = false;
+        FSettingsEditByUser = false;
+    }
     emit busyChanged(on);
+}
+
+void TKoraController::FormActivate() {
+    if (m_options.clockEnabled && !m_closing && !Timer_Clock.isActive()) Timer_Clock.start();
+}
+
+void TKoraController::UnlockNavigation() {
+    if (KORA_Connected) return;
+    m_navigationUnlocked = true;
+    emit navigationUnlocked();
 }
 
 void TKoraController::HostChanged(const QString& text) {
@@ -458,6 +472,7 @@ void TKoraController::outcome(int tabQueue) {
 // --- the one-second clock ----------------------------------------------------------------------
 
 void TKoraController::ClockTick() {
+    if (!UsbSelected && !KORA_Connected && !bConnecting) emit discoveryIndicator(bDiscoveryRunning);
     refreshShipList();
 
     // Data-link watchdog.
@@ -491,6 +506,7 @@ void TKoraController::ClockTick() {
         use += QString("waiting %1, dropped %2").arg(m_backlog.size()).arg(m_droppedLines);
     emit connectionTerminalCleared();
     emit connectionTerminalLine(use);
+    emit clockTicked();
 }
 
 void TKoraController::refreshShipList() {
@@ -568,4 +584,9 @@ bool TKoraController::RequestClose(std::function<void()> finished) {
     };
     m_steps->wait(500).add(WaitDiscovery{this, 1, std::move(goodbyes)});
     return true;
+}
+
+// MERGE-PLACEHOLDER: replaced by the timed factory reset from the protocol branch.
+void TKoraController::ResetDevice() {
+    SetConnectionState(0);
 }

@@ -1,0 +1,132 @@
+#include "app/pages/InformationPopup.h"
+
+#include "app/Controller.h"
+
+namespace {
+
+const QString kProgrammingOk = QStringLiteral("Programming successful.");
+const QString kProgrammingFailed = QStringLiteral("FAIL: Programming failed!");
+const QString kLoggingFailed = QStringLiteral(
+    "Failed to switch to logging mode! Please check connection and try again.");
+
+bool onSetupTab(const TPageShown& page, TSetupTab tab) {
+    return page.main == TMainPage::Setup && page.setup == tab;
+}
+
+bool wifiOrCloudTab(const TPageShown& page) {
+    return page.setup == TSetupTab::WiFiG2 || page.setup == TSetupTab::Cloud;
+}
+
+} // namespace
+
+TInformationPopup::TInformationPopup(TKoraController& controller, QObject* parent)
+    : QObject(parent), m_controller(controller) {
+    connect(&controller, &TKoraController::popup, this, &TInformationPopup::Show);
+}
+
+void TInformationPopup::Show(const QString& title, const QString& text) {
+    TPopupView view;
+    view.title = title;
+    view.text = text;
+    open(view);
+}
+
+void TInformationPopup::AskPassword(const QString& title, const QString& text) {
+    TPopupView view;
+    view.title = title;
+    view.text = text;
+    view.password = true;
+    open(view);
+}
+
+void TInformationPopup::open(TPopupView view) {
+    if (m_open) {
+        if (!(view == m_view)) m_waiting.push_back(view);
+        return;
+    }
+    const TPageShown page = m_controller.PageShown();
+    TKoraController& c = m_controller;
+    m_restartQuestion = false;
+
+    // A few results turn into the question that follows from them.
+    if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed && view.text == kProgrammingOk) {
+        view.title = QStringLiteral("Information");
+        view.text = QStringLiteral(
+            "Successfully switched to logging mode! WARNING: Formatting will result in loss of all "
+            "data, including manual, logfiles and drivers! Proceed to format the SD card?");
+        view.secondButton = true;
+        view.okCaption = QStringLiteral("Yes");
+    } else if (page.main == TMainPage::Setup && wifiOrCloudTab(page) &&
+               view.text == kProgrammingOk) {
+        view.title = QStringLiteral("Information");
+        view.text = QStringLiteral(
+            "WiFi settings saved.\rA restart is required to apply the changes!\r\rRestart WiFi "
+            "now?\r(Otherwise, it will restart automatically when the tool disconnects.)");
+        view.secondButton = true;
+        view.okCaption = QStringLiteral("Yes");
+        m_restartQuestion = true;
+    } else if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed &&
+               view.text == kProgrammingFailed) {
+        view.title = QStringLiteral("Error!");
+        view.text = kLoggingFailed;
+        view.secondButton = true;
+        view.okCaption = QStringLiteral("OK");
+    }
+    if (c.bModuleResetPending || c.bInterfaceDefaultPending) {
+        view.secondButton = true;
+        view.okCaption = QStringLiteral("Yes");
+    } else if (!m_restartQuestion && !c.ButtonFormatPressed) {
+        view.okCaption = QStringLiteral("OK");
+    }
+
+    m_view = view;
+    m_open = true;
+    m_shown.append(view);
+    emit opened(view);
+    if (m_presenter) m_presenter->present(view);
+}
+
+void TInformationPopup::Ok(const QString& password) {
+    if (!m_open) return;
+    const TPageShown page = m_controller.PageShown();
+    TKoraController& c = m_controller;
+    const TPopupView view = m_view;
+
+    if (onSetupTab(page, TSetupTab::WiFiG1) && c.bModuleResetPending) emit moduleResetConfirmed();
+    if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed) {
+        c.ButtonFormatPressed = false;
+        if (view.text != kLoggingFailed) emit formatConfirmed();
+    }
+    if (wifiOrCloudTab(page) && c.bWiFiRestartPending) {
+        if (!view.text.contains(u"Programming failed")) emit wifiRestartConfirmed();
+        c.bWiFiRestartPending = false;
+    }
+    if (onSetupTab(page, TSetupTab::Interfaces) && c.bInterfaceDefaultPending) {
+        c.bInterfaceDefaultPending = false;
+        emit interfaceDefaultsConfirmed();
+    }
+    if (view.title == u"Admin Activation") emit adminPasswordEntered(password);
+    close();
+}
+
+void TInformationPopup::Cancel() {
+    if (!m_open) return;
+    TKoraController& c = m_controller;
+    c.ButtonFormatPressed = false;
+    c.bModuleResetPending = false;
+    c.bInterfaceDefaultPending = false;
+    close();
+}
+
+void TInformationPopup::close() {
+    m_open = false;
+    m_restartQuestion = false;
+    m_view = TPopupView{};
+    if (m_presenter) m_presenter->dismiss();
+    emit closed();
+    if (!m_waiting.empty()) {
+        TPopupView next = m_waiting.front();
+        m_waiting.pop_front();
+        open(next);
+    }
+}

@@ -1,0 +1,121 @@
+#include "Screenshots.h"
+
+#include "app/Controller.h"
+#include "app/pages/InformationPopup.h"
+#include "ui_ConnectionPage.h"
+#include "ui_MainForm.h"
+#include "ui_VerInfoPopup.h"
+#include "views/ConnectionPage.h"
+#include "views/InformationPopupDialog.h"
+#include "views/MainForm.h"
+#include "views/PlaceholderPages.h"
+#include "views/VerInfoPopup.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTabWidget>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+/// Runs the event loop until `done` holds or the time is up.
+bool waitFor(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void settle(int ms = 150) {
+    waitFor([] { return false; }, ms);
+}
+
+class Shooter {
+public:
+    Shooter(TMainForm& window, const QString& dir) : m_window(window), m_dir(dir) {}
+
+    bool shoot(QWidget* widget, const QString& name) {
+        settle();
+        const QString path = m_dir.filePath(name + QStringLiteral(".png"));
+        const bool ok = widget->grab().save(path);
+        std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+        m_ok = m_ok && ok;
+        return ok;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    TMainForm& m_window;
+    QDir m_dir;
+    bool m_ok = true;
+};
+
+QString fileName(const QString& text) {
+    QString name = text.toLower();
+    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+    return name;
+}
+
+} // namespace
+
+bool TScreenshots::Run(TMainForm& window, const QString& directory) {
+    QDir().mkpath(directory);
+    Shooter shooter(window, directory);
+    TKoraController& c = window.controller();
+    window.resize(1040, 720);
+    window.show();
+    settle(400);
+
+    shooter.shoot(&window, QStringLiteral("01-start"));
+    window.ShowPage(TMainPage::Connection);
+    shooter.shoot(&window, QStringLiteral("02-connection"));
+
+    window.connectionPage().form().Rectangle_ConnectOverlay->click();
+    settle(600);
+    shooter.shoot(&window, QStringLiteral("03-connecting"));
+    if (!waitFor([&c] { return c.KORA_Connected; }, 60000)) {
+        std::fprintf(stderr, "the simulated transponder did not connect\n");
+        return false;
+    }
+    waitFor([&c] { return !c.Busy(); }, 10000);
+    shooter.shoot(&window, QStringLiteral("04-basic-setup"));
+    window.ShowPage(TMainPage::Connection);
+    shooter.shoot(&window, QStringLiteral("05-connection-connected"));
+
+    QTabWidget* setup = window.setupPage().tabs();
+    for (int i = 0; i < setup->count(); ++i) {
+        if (!setup->isTabVisible(i)) continue;
+        window.ShowSetupTab(TSetupTab(i));
+        shooter.shoot(&window, QStringLiteral("06-setup-%1").arg(fileName(setup->tabText(i))));
+    }
+    QTabWidget* diag = window.diagnosticsPage().tabs();
+    for (int i = 0; i < diag->count(); ++i) {
+        window.ShowDiagnosticsTab(TDiagTab(i));
+        shooter.shoot(&window, QStringLiteral("07-diagnostics-%1").arg(fileName(diag->tabText(i))));
+    }
+    window.ShowPage(TMainPage::Messenger);
+    shooter.shoot(&window, QStringLiteral("08-messenger"));
+
+    window.ShowPage(TMainPage::StaticData);
+    window.form().Button_Info->click();
+    settle(300);
+    shooter.shoot(&window.verInfoPopup(), QStringLiteral("09-device-information"));
+    window.verInfoPopup().form().Button_InfoOnReset->click();
+    shooter.shoot(&window.verInfoPopup(), QStringLiteral("10-factory-reset"));
+    window.verInfoPopup().form().Button_Info_OK->click();
+
+    window.popup().Show(QStringLiteral("Information"), QStringLiteral("Programming successful."));
+    shooter.shoot(&window.popupDialog(), QStringLiteral("11-information"));
+    window.popup().Ok();
+
+    // The goodbye, then the window closes.
+    window.close();
+    waitFor([&window] { return window.CloseFinished(); }, 20000);
+    return shooter.ok();
+}

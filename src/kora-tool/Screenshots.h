@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class TMainForm;
+
+/// Walks every page, tab and pop-up of the window against the simulated transponder and writes
+/// one PNG of each into a folder: pictures for the README and for review without a display.
+namespace TScreenshots {
+/// Shows the window, connects, walks, writes, closes. Runs the event loop until done; returns
+/// whether every picture was written.
+bool Run(TMainForm& window, const QString& directory);
+} // namespace TScreenshots

@@ -1,0 +1,89 @@
+// kora-tool: the window that configures and monitors a Kora or KoraS transponder.
+
+#include "Demo.h"
+#include "Screenshots.h"
+#include "app/Controller.h"
+#include "views/ConnectionPage.h"
+#include "views/MainForm.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStyleFactory>
+#include <cstdio>
+
+namespace {
+
+void applyLook(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFile sheet(QStringLiteral(":/kora.qss"));
+    if (sheet.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kora-tool"));
+    QApplication::setApplicationVersion(QStringLiteral(KORA_TOOL_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Kora"));
+    QApplication::setDesktopFileName(QStringLiteral("kora-tool"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Configures and monitors Kora and KoraS Class B AIS transponders."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Preselect this serial port or device path."),
+                                  QStringLiteral("PATH"));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Start a simulated transponder inside the tool and select it."));
+    const QCommandLineOption model(QStringLiteral("model"),
+                                   QStringLiteral("Part number of the simulated transponder "
+                                                  "(M51330 Kora, M51340 KoraS first generation, "
+                                                  "M51345 KoraS second generation)."),
+                                   QStringLiteral("PARTNO"), QStringLiteral("M51345"));
+    const QCommandLineOption screenshots(
+        QStringLiteral("screenshots"),
+        QStringLiteral("Connect to a simulated transponder, walk every page and pop-up, write "
+                       "one PNG each into DIR, and quit."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption noDiscovery(
+        QStringLiteral("no-discovery"),
+        QStringLiteral("Do not look for Wi-Fi modules on the local networks at start."));
+    parser.addOptions({port, demo, model, screenshots, noDiscovery});
+    parser.process(app);
+    applyLook(app);
+
+    const bool simulated = parser.isSet(demo) || parser.isSet(screenshots);
+    TDemoTransponder transponder;
+    if (simulated) {
+        QString error;
+        if (!transponder.Start(parser.value(model).toLatin1(), &error)) {
+            std::fprintf(stderr, "kora-tool: the simulated transponder did not start: %s\n",
+                         qPrintable(error));
+            return 1;
+        }
+    }
+
+    TControllerOptions options;
+    // Discovery broadcasts on every local network; the simulated transponder needs none of it.
+    options.discovery = !simulated && !parser.isSet(noDiscovery);
+    TKoraController controller(options);
+    TMainForm window(controller);
+
+    QStringList extraPorts;
+    if (simulated) extraPorts << transponder.PortPath();
+    if (parser.isSet(port)) extraPorts.prepend(parser.value(port));
+    window.connectionPage().SetExtraPorts(extraPorts);
+
+    if (parser.isSet(screenshots))
+        return TScreenshots::Run(window, parser.value(screenshots)) ? 0 : 1;
+
+    window.resize(1040, 720);
+    window.show();
+    return app.exec();
+}

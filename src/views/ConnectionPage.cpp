@@ -1,0 +1,261 @@
+#include "views/ConnectionPage.h"
+
+#include "app/Controller.h"
+#include "app/pages/ConnectionTexts.h"
+#include "link/SerialLink.h"
+#include "ui_ConnectionPage.h"
+#include "views/Styles.h"
+#include "views/SvgIcon.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+
+namespace {
+
+/// Clicking a link's group chooses that link, also while the group's controls are greyed out.
+class GroupClick : public QObject {
+public:
+    GroupClick(QObject* parent, std::function<void()> onClick)
+        : QObject(parent), m_onClick(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) m_onClick();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+QString multiLine(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+} // namespace
+
+TConnectionPage::TConnectionPage(TKoraController& controller, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ConnectionPage>()), m_controller(controller) {
+    ui->setupUi(this);
+    ShowDevicePicture(true);
+    ui->Image_Connection_KORA->hide();
+    ui->Image_Connection_KORAS->hide();
+    ui->Label_Connection_Log->hide();
+    ui->Memo_Connection_Status->hide();
+
+    auto* usb = ui->RadioButton_Connection_SelectUSB;
+    auto* wifi = ui->RadioButton_Connection_SelectWiFi;
+    connect(usb, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) selectUsb(true);
+    });
+    connect(wifi, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) selectUsb(false);
+    });
+    ui->GroupBox_USB->installEventFilter(new GroupClick(this, [usb] {
+        if (usb->isEnabled()) usb->setChecked(true);
+    }));
+    ui->GroupBox_WiFi->installEventFilter(new GroupClick(this, [wifi] {
+        if (wifi->isEnabled()) wifi->setChecked(true);
+    }));
+    selectUsb(m_controller.UsbSelected);
+
+    connect(ui->ComboBox_Connection_ComPort, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { m_controller.ComPortDevice = text.trimmed(); });
+    connect(ui->Button_Connection_Refresh, &QPushButton::clicked, this,
+            &TConnectionPage::RefreshComPorts);
+
+    connect(ui->ComboEdit_Connection_IPs, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) {
+                ui->ComboEdit_Connection_IPs->setToolTip(text);
+                m_controller.HostChanged(text);
+                if (!text.isEmpty()) {
+                    const QSignalBlocker block(ui->NumberBox_Connection_Port);
+                    ui->NumberBox_Connection_Port->setValue(m_controller.PortValue);
+                }
+            });
+    connect(ui->NumberBox_Connection_Port, &QSpinBox::valueChanged, this,
+            [this](int value) { m_controller.PortValue = value; });
+    connect(ui->Button_Connection_Rescan, &QPushButton::clicked, this, [this] {
+        ShowDiscoveryRunning(true);
+        ui->ComboEdit_Connection_IPs->clear();
+        ui->ComboEdit_Connection_IPs->setEditText(QString());
+        m_controller.Rescan();
+    });
+    connect(&m_controller, &TKoraController::hostsChanged, this, &TConnectionPage::fillHosts);
+    connect(&m_controller, &TKoraController::hostEntryCleared, this, [this] {
+        ui->ComboEdit_Connection_IPs->clear();
+        ui->ComboEdit_Connection_IPs->setEditText(QString());
+    });
+    connect(&m_controller, &TKoraController::discoveryIndicator, this,
+            &TConnectionPage::ShowDiscoveryRunning);
+
+    connect(ui->Rectangle_ConnectOverlay, &QAbstractButton::clicked, this,
+            [this] { m_controller.ConnectClicked(); });
+
+    connect(&m_controller, &TKoraController::connectionLog, this, &TConnectionPage::appendLog);
+    connect(&m_controller, &TKoraController::connectionLogCleared, this, [this] {
+        ui->Memo_Connection_Status->clear();
+        m_requestLine = -1;
+    });
+    connect(&m_controller, &TKoraController::connectionLogPrepended, this,
+            [this](const QString& line) {
+                QTextCursor cursor(ui->Memo_Connection_Status->document());
+                cursor.movePosition(QTextCursor::Start);
+                cursor.insertText(multiLine(line) + u'\n');
+                if (m_requestLine >= 0) m_requestLine += int(line.count(u'\r')) + 1;
+            });
+    connect(&m_controller, &TKoraController::connectionTerminalLine,
+            ui->Memo_Connection_Terminal, &QPlainTextEdit::appendPlainText);
+    connect(&m_controller, &TKoraController::connectionTerminalCleared,
+            ui->Memo_Connection_Terminal, &QPlainTextEdit::clear);
+}
+
+TConnectionPage::~TConnectionPage() = default;
+
+void TConnectionPage::appendLog(const QString& line) {
+    // The sequencer's progress dots continue the request line they belong to.
+    QPlainTextEdit* memo = ui->Memo_Connection_Status;
+    const QTextBlock request = memo->document()->findBlockByNumber(m_requestLine);
+    if (line == u"..." && m_requestLine >= 0 && request.isValid()) {
+        QTextCursor cursor(request);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertText(line);
+    } else {
+        memo->appendPlainText(multiLine(line));
+        if (line.contains(u"Requesting")) m_requestLine = memo->document()->blockCount() - 1;
+    }
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+}
+
+void TConnectionPage::selectUsb(bool usb) {
+    m_controller.UsbSelected = usb;
+    {
+        const QSignalBlocker a(ui->RadioButton_Connection_SelectUSB);
+        const QSignalBlocker b(ui->RadioButton_Connection_SelectWiFi);
+        ui->RadioButton_Connection_SelectUSB->setChecked(usb);
+        ui->RadioButton_Connection_SelectWiFi->setChecked(!usb);
+    }
+    ui->Layout_USB->setEnabled(usb);
+    ui->Layout_WiFi->setEnabled(!usb);
+    if (!usb && !m_controller.KORA_Connected) ShowDiscoveryRunning(m_controller.bDiscoveryRunning);
+}
+
+void TConnectionPage::EnableSelectedGroup() {
+    if (m_controller.KORA_Connected) return;
+    ui->Layout_USB->setEnabled(m_controller.UsbSelected);
+    ui->Layout_WiFi->setEnabled(!m_controller.UsbSelected);
+}
+
+void TConnectionPage::SetExtraPorts(const QStringList& ports) {
+    m_extraPorts = ports;
+    RefreshComPorts();
+}
+
+void TConnectionPage::RefreshComPorts() {
+    QStringList ports = m_extraPorts;
+    for (const QString& port : SerialLink::AvailablePorts())
+        if (!ports.contains(port)) ports.append(port);
+    QComboBox* box = ui->ComboBox_Connection_ComPort;
+    if (ports.isEmpty()) return; // the list and the chosen device stay as they are
+    box->clear();
+    box->addItems(ports);
+    box->setCurrentIndex(0);
+    box->setEnabled(true);
+    m_controller.ComPortDevice = box->currentText();
+}
+
+void TConnectionPage::fillHosts() {
+    QComboBox* box = ui->ComboEdit_Connection_IPs;
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(m_controller.HLK_IPs);
+    box->addItems(m_controller.NINA_IPs);
+    box->setEditText(m_controller.HostText);
+    ui->NumberBox_Connection_Port->setValue(m_controller.PortValue);
+}
+
+void TConnectionPage::ShowDiscoveryRunning(bool on) {
+    QLabel* label = ui->Label_Connection_Connect;
+    ui->AniIndicator_Connection_Discovery->setRunning(on);
+    if (on) {
+        SetStyleProperty(label, "tone", QStringLiteral("yellow"));
+        label->setText(NextScanningText(label->text()));
+    } else {
+        SetStyleProperty(label, "tone", QStringLiteral("light"));
+        label->setText(QStringLiteral("connect"));
+    }
+    ui->Layout_WiFi->setEnabled(!on && !m_controller.UsbSelected);
+    ui->RadioButton_Connection_SelectUSB->setEnabled(!on);
+    ui->RadioButton_Connection_SelectWiFi->setEnabled(!on);
+    ui->Rectangle_ConnectOverlay->setEnabled(!on);
+    ui->Switch_Connection->setEnabled(!on);
+}
+
+void TConnectionPage::ShowConnectionState(int state) {
+    QLabel* label = ui->Label_Connection_Connect;
+    switch (state) {
+    case 1:
+        SetStyleProperty(label, "tone", QStringLiteral("yellow"));
+        label->setText(QStringLiteral("please wait..."));
+        ui->Switch_Connection->setEnabled(false);
+        ui->Label_Connection_Log->show();
+        ui->Memo_Connection_Status->show();
+        break;
+    case 2:
+        ui->RadioButton_Connection_SelectUSB->setEnabled(false);
+        ui->RadioButton_Connection_SelectWiFi->setEnabled(false);
+        ui->Layout_USB->setEnabled(false);
+        ui->Layout_WiFi->setEnabled(false);
+        SetStyleProperty(label, "tone", QStringLiteral("green"));
+        label->setText(QStringLiteral("disconnect"));
+        ui->Switch_Connection->setEnabled(true);
+        ui->Switch_Connection->setOn(true);
+        ui->Rectangle_ConnectOverlay->setAccessibleName(QStringLiteral("Disconnect"));
+        ui->Label_Connection_Log->hide();
+        ui->Memo_Connection_Status->hide();
+        break;
+    default: {
+        SetStyleProperty(label, "tone", QStringLiteral("light"));
+        label->setText(QStringLiteral("connect"));
+        ui->Switch_Connection->setEnabled(true);
+        ui->Switch_Connection->setOn(false);
+        ui->Rectangle_ConnectOverlay->setEnabled(true);
+        ui->Rectangle_ConnectOverlay->setAccessibleName(QStringLiteral("Connect"));
+        ui->RadioButton_Connection_SelectUSB->setEnabled(true);
+        ui->RadioButton_Connection_SelectWiFi->setEnabled(true);
+        ui->Layout_USB->setEnabled(m_controller.UsbSelected);
+        ui->Layout_WiFi->setEnabled(!m_controller.UsbSelected);
+        ui->ComboBox_Connection_ComPort->setEnabled(true);
+        ui->Button_Connection_Refresh->setEnabled(true);
+        ui->ComboEdit_Connection_IPs->setEnabled(true);
+        ui->Button_Connection_Rescan->setEnabled(true);
+        ui->NumberBox_Connection_Port->setEnabled(true);
+        // A log with something to say stays in view after a failed attempt.
+        const bool hasLog = !ui->Memo_Connection_Status->document()->isEmpty();
+        ui->Label_Connection_Log->setVisible(hasLog);
+        ui->Memo_Connection_Status->setVisible(hasLog);
+        QScrollBar* bar = ui->Memo_Connection_Status->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        break;
+    }
+    }
+}
+
+void TConnectionPage::ShowBusy(bool on) {
+    ui->Panel_Connection_Links->setEnabled(!on);
+}
+
+void TConnectionPage::ShowDevicePicture(bool koraS) {
+    const QSize size = ui->Image_Connection_KORA->minimumSize();
+    ui->Image_Connection_KORA->setPixmap(
+        SvgPixmap(QStringLiteral("device-kora"), size, devicePixelRatioF()));
+    ui->Image_Connection_KORAS->setPixmap(
+        SvgPixmap(QStringLiteral("device-koras"), size, devicePixelRatioF()));
+    ui->Image_Connection_KORA->setVisible(!koraS);
+    ui->Image_Connection_KORAS->setVisible(koraS);
+}

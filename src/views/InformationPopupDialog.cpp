@@ -1,0 +1,61 @@
+#include "views/InformationPopupDialog.h"
+
+#include "ui_InformationPopup.h"
+#include "views/Styles.h"
+
+TInformationPopupDialog::TInformationPopupDialog(TInformationPopup& popup, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::InformationPopup>()), m_popup(popup) {
+    ui->setupUi(this);
+    setWindowModality(Qt::WindowModal);
+    connect(ui->Button_Popup_InformationError_OK, &QPushButton::clicked, this,
+            [this] { m_popup.Ok(ui->Edit_Popup_InformationError_AdminPW->text()); });
+    connect(ui->Button_Popup_InformationError_Cancel, &QPushButton::clicked, this,
+            [this] { m_popup.Cancel(); });
+    popup.setPresenter(this);
+}
+
+TInformationPopupDialog::~TInformationPopupDialog() = default;
+
+QString TInformationPopupDialog::DisplayText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown.trimmed();
+}
+
+void TInformationPopupDialog::present(const TPopupView& view) {
+    ui->Label_Popup_InformationError_Title->setText(view.title);
+    SetStyleProperty(ui->Label_Popup_InformationError_Title, "tone",
+                     view.title == u"Error!" ? QStringLiteral("error") : QString());
+    ui->Label_Popup_InformationError_Desc->setText(DisplayText(view.text));
+    ui->Label_Popup_InformationError_Desc->setVisible(!view.text.isEmpty());
+    ui->Edit_Popup_InformationError_AdminPW->clear();
+    ui->Edit_Popup_InformationError_AdminPW->setVisible(view.password);
+    ui->Button_Popup_InformationError_Cancel->setVisible(view.secondButton);
+    ui->Button_Popup_InformationError_OK->setText(view.okCaption);
+    ui->Button_Popup_InformationError_OK->setDefault(true);
+    setWindowTitle(view.title);
+    adjustSize();
+    open();
+    if (view.password)
+        ui->Edit_Popup_InformationError_AdminPW->setFocus();
+    else
+        ui->Button_Popup_InformationError_OK->setFocus();
+}
+
+void TInformationPopupDialog::dismiss() {
+    ui->Edit_Popup_InformationError_AdminPW->clear();
+    QDialog::done(QDialog::Accepted);
+}
+
+void TInformationPopupDialog::reject() {
+    // Escape or the window's close box: "No" for a question, else the message is acknowledged.
+    if (!m_popup.isOpen()) {
+        QDialog::reject();
+        return;
+    }
+    if (m_popup.view().secondButton)
+        m_popup.Cancel();
+    else
+        m_popup.Ok();
+}

@@ -1,0 +1,391 @@
+#include "views/MainForm.h"
+
+#include "app/Controller.h"
+#include "app/pages/ConnectionTexts.h"
+#include "app/pages/DeviceInfo.h"
+#include "app/pages/FirmwareUpdater.h"
+#include "app/pages/InformationPopup.h"
+#include "app/pages/StaticDataPage.h"
+#include "ui_ConnectionPage.h"
+#include "ui_MainForm.h"
+#include "views/BaseInputPage.h"
+#include "views/ConnectionPage.h"
+#include "views/InformationPopupDialog.h"
+#include "views/Lamp.h"
+#include "views/PlaceholderPages.h"
+#include "views/StartPage.h"
+#include "views/Styles.h"
+#include "views/SvgIcon.h"
+#include "views/VerInfoPopup.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kMinWidth = 640;
+constexpr int kMinHeight = 480;
+
+void addPage(QWidget* holder, QWidget* page) {
+    holder->layout()->addWidget(page);
+}
+
+} // namespace
+
+TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainForm>()), m_controller(controller) {
+    ui->setupUi(this);
+    ui->Content->setMinimumSize(kMinWidth, kMinHeight);
+    setWindowIcon(SvgIcon(QStringLiteral("kora-tool")));
+
+    m_popup = new TInformationPopup(controller, this);
+    m_popupDialog = new TInformationPopupDialog(*m_popup, this);
+    m_staticData = new TStaticDataPage(controller, *m_popup, this);
+
+    m_start = new TStartPage;
+    m_connection = new TConnectionPage(controller);
+    m_baseInput = new TBaseInputPage(*m_staticData);
+    m_setup = new TSetupPage;
+    m_diagnostics = new TDiagnosticsPage;
+    m_messenger = new TMessengerPage;
+    addPage(ui->MainTab_Start, m_start);
+    addPage(ui->MainTab_Connection, m_connection);
+    addPage(ui->MainTab_BaseInput, m_baseInput);
+    addPage(ui->MainTab_Setup, m_setup);
+    addPage(ui->MainTab_Diagnostics, m_diagnostics);
+    addPage(ui->MainTab_Messenger, m_messenger);
+    m_verInfo = new TVerInfoPopup(controller, this);
+
+    // Navigation.
+    const QColor navInk(0xE8, 0xEE, 0xF4);
+    const struct {
+        QToolButton* button;
+        const char* icon;
+    } icons[] = {{ui->Button_Connection, "nav-connection"}, {ui->Button_BaseInput, "nav-basic-setup"},
+                 {ui->Button_Setup, "nav-setup"},           {ui->Button_Diagnostics, "nav-diagnostics"},
+                 {ui->Button_Messenger, "nav-messenger"},   {ui->Button_Admin, "nav-setup"},
+                 {ui->Button_Info, "nav-info"}};
+    for (const auto& i : icons)
+        i.button->setIcon(SvgIcon(QString::fromLatin1(i.icon), navInk));
+    connect(ui->Button_Connection, &QToolButton::clicked, this, [this] {
+        ShowPage(TMainPage::Connection);
+        m_connection->EnableSelectedGroup();
+    });
+    connect(m_start, &TStartPage::connectRequested, ui->Button_Connection, &QToolButton::click);
+    connect(ui->Button_BaseInput, &QToolButton::clicked, this,
+            [this] { ShowPage(TMainPage::StaticData); });
+    connect(ui->Button_Setup, &QToolButton::clicked, this, [this] {
+        {
+            const QSignalBlocker block(m_setup->tabs());
+            m_setup->tabs()->setCurrentIndex(0);
+        }
+        ShowPage(TMainPage::Setup);
+    });
+    connect(ui->Button_Diagnostics, &QToolButton::clicked, this, [this] {
+        {
+            const QSignalBlocker block(m_diagnostics->tabs());
+            m_diagnostics->tabs()->setCurrentIndex(0);
+        }
+        ShowPage(TMainPage::Diagnostics);
+    });
+    connect(ui->Button_Messenger, &QToolButton::clicked, this,
+            [this] { ShowPage(TMainPage::Messenger); });
+    connect(ui->Button_Admin, &QToolButton::clicked, this,
+            [this] { ShowSetupTab(TSetupTab::Admin); });
+    connect(ui->Button_Info, &QToolButton::clicked, m_verInfo, &TVerInfoPopup::Popup);
+    ui->Button_Info->installEventFilter(this);
+
+    connect(ui->TabControl_Main, &QStackedWidget::currentChanged, this,
+            &TMainForm::TabControl_MainChange);
+    connect(m_setup->tabs(), &QTabWidget::currentChanged, this, &TMainForm::TabControl_SetupChange);
+    connect(m_diagnostics->tabs(), &QTabWidget::currentChanged, this,
+            &TMainForm::TabControl_DiagnosticsChange);
+
+    // The status bar leads to the pages its panels speak of.
+    const struct {
+        TClickablePanel* panel;
+        std::function<void()> go;
+    } panels[] = {
+        {ui->Panel_StatusBar_Anchor, [this] { ShowSetupTab(TSetupTab::Anchor); }},
+        {ui->Panel_StatusBar_CPA, [this] { ShowSetupTab(TSetupTab::Cpa); }},
+        {ui->Panel_StatusBar_Device, [this] { ShowDiagnosticsTab(TDiagTab::Status); }},
+        {ui->Panel_StatusBar_GNSS, [this] { ShowDiagnosticsTab(TDiagTab::Gnss); }},
+        {ui->Panel_StatusBar_Messenger, [this] { ShowPage(TMainPage::Messenger); }},
+        {ui->Panel_StatusBar_Admin, [this] { ShowPage(TMainPage::Messenger); }},
+        {ui->Panel_StatusBar_MIOT, [this] { ShowSetupTab(TSetupTab::Cloud); }},
+        {ui->Panel_StatusBar_CloudConnection, [this] { ShowSetupTab(TSetupTab::Cloud); }},
+    };
+    for (const auto& p : panels)
+        connect(p.panel, &TClickablePanel::clicked, this, p.go);
+
+    // The controller's state.
+    connect(&controller, &TKoraController::connectionStateChanged, this,
+            &TMainForm::SetConnectionState);
+    connect(&controller, &TKoraController::busyChanged, this, &TMainForm::SetBusy);
+    connect(&controller, &TKoraController::deviceTypeChanged, this, &TMainForm::ApplyDeviceType);
+    connect(&controller, &TKoraController::pageShownChanged, this,
+            &TMainForm::syncPageFromController);
+    connect(&controller, &TKoraController::navigationUnlocked, this, &TMainForm::UnlockNavigation);
+    connect(m_verInfo, &TVerInfoPopup::factoryResetRequested, &controller,
+            &TKoraController::ResetDevice);
+    connect(m_verInfo, &TVerInfoPopup::firmwareUpdateRequested, this,
+            &TMainForm::startFirmwareUpdate);
+}
+
+TMainForm::~TMainForm() = default;
+
+// --- start-up ----------------------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    FormShow();
+}
+
+void TMainForm::FormShow() {
+    setWindowTitle(MainWindowCaption(QCoreApplication::applicationVersion()));
+    // Pieces that only some device groups have wait for the transponder to say which it is.
+    ui->Panel_StatusBar_MIOT->hide();
+    ui->Panel_StatusBar_CloudConnection->hide();
+    ui->Panel_StatusBar_Admin->hide();
+    ui->Panel_StatusBar_Messenger->hide();
+    ui->Button_Admin->hide();
+    ui->CornerButton_Admin->hide();
+    ui->Rectangle_LED->hide();
+    m_setup->tabs()->setTabVisible(int(TSetupTab::Admin), false);
+    if (ui->TabControl_Main->currentIndex() != int(TMainPage::Start))
+        ui->TabControl_Main->setCurrentIndex(int(TMainPage::Start));
+    else
+        TabControl_MainChange();
+    m_connection->RefreshComPorts();
+    m_controller.Start();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_controller.FormActivate();
+}
+
+// --- navigation --------------------------------------------------------------------------------
+
+void TMainForm::ShowPage(TMainPage page) {
+    if (ui->TabControl_Main->currentIndex() == int(page))
+        TabControl_MainChange();
+    else
+        ui->TabControl_Main->setCurrentIndex(int(page));
+}
+
+void TMainForm::ShowSetupTab(TSetupTab tab) {
+    ShowPage(TMainPage::Setup);
+    m_setup->tabs()->setCurrentIndex(int(tab));
+}
+
+void TMainForm::ShowDiagnosticsTab(TDiagTab tab) {
+    ShowPage(TMainPage::Diagnostics);
+    m_diagnostics->tabs()->setCurrentIndex(int(tab));
+}
+
+void TMainForm::TabControl_MainChange() {
+    const auto page = TMainPage(ui->TabControl_Main->currentIndex());
+    const struct {
+        QFrame* corner;
+        QToolButton* button;
+        TMainPage page;
+    } navs[] = {{ui->CornerButton_Connection, ui->Button_Connection, TMainPage::Connection},
+                {ui->CornerButton_BaseInput, ui->Button_BaseInput, TMainPage::StaticData},
+                {ui->CornerButton_Setup, ui->Button_Setup, TMainPage::Setup},
+                {ui->CornerButton_Diagnostics, ui->Button_Diagnostics, TMainPage::Diagnostics},
+                {ui->CornerButton_Messenger, ui->Button_Messenger, TMainPage::Messenger}};
+    for (const auto& n : navs) {
+        n.corner->setVisible(n.page == page);
+        SetStyleProperty(n.button, "active", n.page == page);
+    }
+    ui->Rectangle_LED->setVisible(page != TMainPage::Start);
+    if (page == TMainPage::Setup) {
+        QTabWidget* tabs = m_setup->tabs();
+        tabs->setTabVisible(int(TSetupTab::Admin), m_controller.bAdminMode);
+        // The first tab this device has.
+        const QSignalBlocker block(tabs);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i)) {
+                tabs->setCurrentIndex(i);
+                break;
+            }
+    }
+    if (m_syncing) return;
+    TPageShown shown = m_controller.PageShown();
+    shown.main = page;
+    shown.setup = TSetupTab(m_setup->tabs()->currentIndex());
+    shown.diag = TDiagTab(m_diagnostics->tabs()->currentIndex());
+    m_controller.SetPageShown(shown);
+}
+
+void TMainForm::TabControl_SetupChange() {
+    if (m_syncing) return;
+    TPageShown shown = m_controller.PageShown();
+    shown.setup = TSetupTab(m_setup->tabs()->currentIndex());
+    m_controller.SetPageShown(shown);
+}
+
+void TMainForm::TabControl_DiagnosticsChange() {
+    if (m_syncing) return;
+    TPageShown shown = m_controller.PageShown();
+    shown.diag = TDiagTab(m_diagnostics->tabs()->currentIndex());
+    m_controller.SetPageShown(shown);
+}
+
+void TMainForm::syncPageFromController(const TPageShown& page) {
+    // The controller moved the window (connected, disconnected): show that page without asking
+    // for its data twice.
+    m_syncing = true;
+    if (ui->TabControl_Main->currentIndex() != int(page.main))
+        ui->TabControl_Main->setCurrentIndex(int(page.main));
+    else
+        TabControl_MainChange();
+    m_syncing = false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Button_Info && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        // Alt with the right button, nothing else: the pages open without a transponder.
+        if (press->button() == Qt::RightButton && press->buttons() == Qt::RightButton &&
+            press->modifiers() == Qt::AltModifier)
+            m_controller.UnlockNavigation();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::UnlockNavigation() {
+    for (QToolButton* b : {ui->Button_Setup, ui->Button_Admin, ui->Button_BaseInput,
+                           ui->Button_Diagnostics, ui->Button_Messenger})
+        b->setEnabled(true);
+    for (QWidget* tab : {ui->MainTab_BaseInput, ui->MainTab_Setup, ui->MainTab_Diagnostics,
+                         ui->MainTab_Messenger})
+        tab->setEnabled(true);
+}
+
+void TMainForm::setNavigationEnabled(bool on, bool withConnectionAndInfo) {
+    for (QToolButton* b : {ui->Button_Setup, ui->Button_Admin, ui->Button_BaseInput,
+                           ui->Button_Diagnostics, ui->Button_Messenger})
+        b->setEnabled(on);
+    if (withConnectionAndInfo) {
+        ui->Button_Connection->setEnabled(on);
+        ui->Button_Info->setEnabled(on);
+    }
+}
+
+// --- states ------------------------------------------------------------------------------------
+
+void TMainForm::SetBusy(bool on) {
+    setNavigationEnabled(!on, true);
+    const bool indicator = on && (m_controller.KORA_Connected || m_controller.bFactoryResetRunning ||
+                                  m_controller.bModuleResetPending ||
+                                  m_controller.IsFormattingSDCard);
+    ui->AniIndicator_Saving->setRunning(indicator);
+    for (QWidget* tab : {ui->MainTab_BaseInput, ui->MainTab_Setup, ui->MainTab_Diagnostics,
+                         ui->MainTab_Messenger})
+        tab->setEnabled(!on);
+    m_connection->ShowBusy(on);
+    ui->StatusBar->setEnabled(!on);
+    if (!on) m_verInfo->setEnabled(true);
+}
+
+void TMainForm::SetConnectionState(int state) {
+    QLabel* status = ui->Label_StatusBar_Connection;
+    m_connection->ShowConnectionState(state);
+    switch (state) {
+    case 1:
+        ui->AniIndicator_Saving->setRunning(true);
+        status->setText(QStringLiteral("Connecting..."));
+        SetStyleProperty(status, "tone", QStringLiteral("yellow"));
+        return;
+    case 2:
+        if (!m_controller.UsbSelected) m_verInfo->ShowUpdateButton(false);
+        ui->AniIndicator_Saving->setRunning(false);
+        ui->Panel_StatusBar_Device->setEnabled(true);
+        status->setEnabled(true);
+        status->setText(QStringLiteral("Connected"));
+        SetStyleProperty(status, "tone", QStringLiteral("green"));
+        return;
+    default:
+        break;
+    }
+    ui->AniIndicator_Saving->setRunning(false);
+    status->setText(QStringLiteral("Disconnected"));
+    SetStyleProperty(status, "tone", QStringLiteral("grey"));
+    for (QLabel* l : {ui->Label_StatusBar_DeviceStatus, ui->Label_StatusBar_Anchor_UNI,
+                      ui->Label_StatusBar_CPA_UNI, ui->Label_StatusBar_GNSSStatus,
+                      ui->Label_StatusBar_MIOT})
+        l->clear();
+    SetStyleProperty(ui->Label_StatusBar_CloudConnection, "tone", QStringLiteral("grey"));
+    ui->Glyph_StatusBar_CloudConnection->setPixmap(
+        SvgIcon(QStringLiteral("cloud-disconnected"), QColor(0x9A, 0xA8, 0xB6)).pixmap(18, 18));
+    ui->Panel_StatusBar_Device->setEnabled(false);
+    ui->Panel_StatusBar_Admin->hide();
+    ui->Button_Admin->hide();
+    m_setup->tabs()->setTabVisible(int(TSetupTab::Admin), false);
+    for (TLamp* lamp : ui->Layout_LED->findChildren<TLamp*>())
+        lamp->setOff();
+    setNavigationEnabled(false, false);
+    ui->Button_Connection->setEnabled(true);
+    ui->Button_Info->setEnabled(true);
+    for (QFrame* corner : {ui->CornerButton_Connection, ui->CornerButton_BaseInput,
+                           ui->CornerButton_Setup, ui->CornerButton_Diagnostics,
+                           ui->CornerButton_Messenger})
+        corner->hide();
+    m_verInfo->ShowUpdateButton(true);
+}
+
+void TMainForm::ApplyDeviceType(TDeviceGroup group, bool lan) {
+    const TDeviceLayout layout = DeviceLayoutFor(group, lan);
+    m_connection->ShowDevicePicture(layout.pictureKoraS);
+    QTabWidget* tabs = m_setup->tabs();
+    tabs->setTabVisible(int(TSetupTab::Flash), layout.tabFlash);
+    tabs->setTabVisible(int(TSetupTab::WiFiG1), layout.tabWiFiG1);
+    tabs->setTabText(int(TSetupTab::WiFiG1),
+                     layout.moduleLan ? QStringLiteral("LAN") : QStringLiteral("Wi-Fi"));
+    tabs->setTabVisible(int(TSetupTab::WiFiG2), layout.tabWiFiG2);
+    tabs->setTabVisible(int(TSetupTab::Cloud), layout.tabCloud);
+    {
+        const QSignalBlocker block(tabs);
+        tabs->setCurrentIndex(int(TSetupTab::Interfaces));
+    }
+    ui->Panel_StatusBar_MIOT->setVisible(layout.cloudPanels);
+    ui->Panel_StatusBar_CloudConnection->setVisible(layout.cloudPanels);
+}
+
+// --- the firmware updater ------------------------------------------------------------------------
+
+void TMainForm::startFirmwareUpdate() {
+    const QString error = StartFirmwareUpdater(QCoreApplication::applicationDirPath());
+    if (!error.isEmpty()) m_popup->Show(QStringLiteral("Error!"), error);
+}
+
+// --- close -------------------------------------------------------------------------------------
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (m_closeFinished) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_closing) return;
+    ui->Button_Connection->setEnabled(false);
+    ui->Button_Info->setEnabled(false);
+    m_closing = true;
+    const bool accepted = m_controller.RequestClose([this] {
+        m_closeFinished = true;
+        close();
+    });
+    if (!accepted) {
+        // A format or a module reset runs: the window stays; the clock runs again at the next
+        // activation.
+        m_closing = false;
+        emit closeRefused();
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/DeviceGroup.h"
+#include "app/PageShown.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace Ui {
+class MainForm;
+}
+class TKoraController;
+class TInformationPopup;
+class TInformationPopupDialog;
+class TStaticDataPage;
+class TStartPage;
+class TConnectionPage;
+class TBaseInputPage;
+class TSetupPage;
+class TDiagnosticsPage;
+class TMessengerPage;
+class TVerInfoPopup;
+class QToolButton;
+class QFrame;
+
+/// The main window: navigation, the lamp panel, the six main pages, the status bar and the
+/// pop-ups, bound to the controller. It holds no rules of its own: the controller and the page
+/// objects decide, the window shows.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(TKoraController& controller, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    Ui::MainForm& form() { return *ui; }
+    TKoraController& controller() { return m_controller; }
+    TInformationPopup& popup() { return *m_popup; }
+    TInformationPopupDialog& popupDialog() { return *m_popupDialog; }
+    TStaticDataPage& staticDataPage() { return *m_staticData; }
+    TConnectionPage& connectionPage() { return *m_connection; }
+    TBaseInputPage& baseInputPage() { return *m_baseInput; }
+    TSetupPage& setupPage() { return *m_setup; }
+    TDiagnosticsPage& diagnosticsPage() { return *m_diagnostics; }
+    TVerInfoPopup& verInfoPopup() { return *m_verInfo; }
+
+    /// Shows a main page (and a tab of it), as the navigation does.
+    void ShowPage(TMainPage page);
+    void ShowSetupTab(TSetupTab tab);
+    void ShowDiagnosticsTab(TDiagTab tab);
+    /// Whether the close has run its goodbye and the window may go.
+    bool CloseFinished() const { return m_closeFinished; }
+
+signals:
+    /// The close request was refused (an SD format or a module reset runs).
+    void closeRefused();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    void TabControl_MainChange();
+    void TabControl_SetupChange();
+    void TabControl_DiagnosticsChange();
+    void SetConnectionState(int state);
+    void SetBusy(bool on);
+    void ApplyDeviceType(TDeviceGroup group, bool lan);
+    void UnlockNavigation();
+    void syncPageFromController(const TPageShown& page);
+    void setNavigationEnabled(bool on, bool withConnectionAndInfo);
+    void startFirmwareUpdate();
+
+    std::unique_ptr<Ui::MainForm> ui;
+    TKoraController& m_controller;
+    TInformationPopup* m_popup = nullptr;
+    TInformationPopupDialog* m_popupDialog = nullptr;
+    TStaticDataPage* m_staticData = nullptr;
+    TStartPage* m_start = nullptr;
+    TConnectionPage* m_connection = nullptr;
+    TBaseInputPage* m_baseInput = nullptr;
+    TSetupPage* m_setup = nullptr;
+    TDiagnosticsPage* m_diagnostics = nullptr;
+    TMessengerPage* m_messenger = nullptr;
+    TVerInfoPopup* m_verInfo = nullptr;
+    bool m_shown = false;
+    bool m_syncing = false;
+    bool m_closing = false;
+    bool m_closeFinished = false;
+};

@@ -1,0 +1,125 @@
+#include "views/VerInfoPopup.h"
+
+#include "app/Controller.h"
+#include "app/pages/DeviceInfo.h"
+#include "ui_VerInfoPopup.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+TVerInfoPopup::TVerInfoPopup(TKoraController& controller, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::VerInfoPopup>()), m_controller(controller) {
+    ui->setupUi(this);
+    setWindowModality(Qt::WindowModal);
+    showModuleCaptions(dgKORA);
+
+    connect(&controller, &TKoraController::answerShown, this, [this](TNMEA_Typ typ) {
+        const TReadoutAnswers& a = m_controller.Answers;
+        switch (typ) {
+        case nmVER:
+            ui->Label_Info_Model_Value->setText(a.Version.PartNo);
+            ui->Label_Info_HW_Value->setText(a.Version.HWver);
+            ui->Label_Info_FW_P32_Value->setText(a.Version.SWver);
+            ui->Label_Info_SN_Value->setText(SerialNumberText(a.Version.SerNo));
+            ui->Button_Info_OK->setDefault(true);
+            break;
+        case nmVERM:
+            ui->Label_Info_FW_P24_Value->setText(a.ModuleVersion.sFirmware_P24);
+            ui->Label_Info_FW_NINA_Value->setText(a.ModuleVersion.sFirmware_NINA);
+            ui->Label_Info_MAC_Value->setText(a.ModuleVersion.sMAC);
+            break;
+        case nmPRODDATE:
+            ui->Label_Info_MFD_Value->setText(ManufacturingDateText(a.ProdDate.DateTimeType));
+            break;
+        default:
+            break;
+        }
+    });
+    connect(&controller, &TKoraController::deviceTypeChanged, this,
+            [this](TDeviceGroup group, bool) { showModuleCaptions(group); });
+    connect(&controller, &TKoraController::connectionStateChanged, this, [this](int state) {
+        if (state != 2) return;
+        ui->Layout_Factory_Reset->hide();
+        ui->Layout_Info_OnReset->show();
+    });
+
+    connect(ui->Button_InfoOnReset, &QPushButton::clicked, this, [this] {
+        ui->Layout_Info_OnReset->hide();
+        ui->Layout_Info_VerData->hide();
+        ui->Layout_Factory_Reset->show();
+        ui->Button_Info_FactoryReset->show();
+        ui->Button_Info_Update->hide();
+        ui->Button_Info_OK->setText(QStringLiteral("Cancel"));
+        ui->Button_Info_OK->setFocus();
+        adjustSize();
+    });
+    connect(ui->Button_Info_FactoryReset, &QPushButton::clicked, this, [this] {
+        ui->Button_Info_OK->setText(QStringLiteral("OK"));
+        done(QDialog::Accepted);
+        emit factoryResetRequested();
+    });
+    connect(ui->Button_Info_Update, &QPushButton::clicked, this,
+            &TVerInfoPopup::firmwareUpdateRequested);
+    connect(ui->Button_Info_Copy, &QPushButton::clicked, this, [this] {
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setText(VersionText());
+    });
+    connect(ui->Button_Info_OK, &QPushButton::clicked, this, &TVerInfoPopup::okClicked);
+}
+
+TVerInfoPopup::~TVerInfoPopup() = default;
+
+void TVerInfoPopup::showModuleCaptions(TDeviceGroup group) {
+    const TModuleCaptions captions = ModuleCaptionsFor(group);
+    ui->Label_Info_FW_P24->setText(captions.firmwareP24);
+    ui->Label_Info_FW_NINA->setText(captions.firmwareNina);
+    ui->Label_Info_MAC->setText(captions.mac);
+    // Lines without a caption take no room.
+    for (QLabel* l : {ui->Label_Info_FW_P24, ui->Label_Info_FW_P24_Value, ui->Label_Info_FW_NINA,
+                      ui->Label_Info_FW_NINA_Value, ui->Label_Info_MAC, ui->Label_Info_MAC_Value})
+        l->setVisible(!captions.mac.isEmpty());
+}
+
+void TVerInfoPopup::Popup() {
+    ui->Layout_Info_VerData->show();
+    ui->Layout_Factory_Reset->hide();
+    ui->Button_Info_OK->setText(QStringLiteral("OK"));
+    ui->Layout_Info_OnReset->setVisible(m_controller.KORA_Connected);
+    setWindowOpacity(1.0);
+    adjustSize();
+    open();
+    ui->Button_Info_OK->setFocus();
+}
+
+void TVerInfoPopup::ShowUpdateButton(bool on) {
+    ui->Button_Info_Update->setVisible(on);
+}
+
+QString TVerInfoPopup::VersionText() const {
+    QString text;
+    const auto line = [&text](const QLabel* caption, const QLabel* value) {
+        if (!caption->text().isEmpty()) text += caption->text() + u' ' + value->text() + u'\n';
+    };
+    line(ui->Label_Info_Model, ui->Label_Info_Model_Value);
+    line(ui->Label_Info_SN, ui->Label_Info_SN_Value);
+    line(ui->Label_Info_FW_P32, ui->Label_Info_FW_P32_Value);
+    line(ui->Label_Info_HW, ui->Label_Info_HW_Value);
+    line(ui->Label_Info_MFD, ui->Label_Info_MFD_Value);
+    line(ui->Label_Info_FW_P24, ui->Label_Info_FW_P24_Value);
+    line(ui->Label_Info_FW_NINA, ui->Label_Info_FW_NINA_Value);
+    line(ui->Label_Info_MAC, ui->Label_Info_MAC_Value);
+    return text;
+}
+
+void TVerInfoPopup::okClicked() {
+    // The production date in its raw form goes to the clipboard for the service desk.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_controller.KORA_Setting.ProdDate_Unix);
+    done(QDialog::Accepted);
+    if (ui->Button_Info_OK->text() == u"Cancel") ui->Button_Info_OK->setText(QStringLiteral("OK"));
+    if (!m_controller.KORA_Connected) ui->Button_Info_Update->show();
+}
+
+void TVerInfoPopup::reject() {
+    okClicked();
+}
