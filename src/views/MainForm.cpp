@@ -146,7 +146,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    setWindowTitle(MainWindowCaption(QCoreApplication::applicationVersion()));
+    setWindowTitle(MainWindowCaption(QStringLiteral(KORA_VERSION)));
     // Pieces that only some device groups have wait for the transponder to say which it is.
     ui->Panel_StatusBar_MIOT->hide();
     ui->Panel_StatusBar_CloudConnection->hide();
