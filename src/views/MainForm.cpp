@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -160,7 +161,8 @@ void TMainForm::FormShow() {
         ui->TabControl_Main->setCurrentIndex(int(TMainPage::Start));
     else
         TabControl_MainChange();
-    m_connection->RefreshComPorts();
+    // Listing the serial ports asks the system and takes a while: after the first paint.
+    QTimer::singleShot(0, m_connection, &TConnectionPage::RefreshComPorts);
     m_controller.Start();
 }
 
