@@ -45,7 +45,7 @@ void TestGoodbye::goodbyeSentences_data() {
 
     QTest::newRow("serial disconnect")
         << LinkKind::Serial << QByteArray("M51340") << false
-        << QByteArrayList{Restore, Save, AdcOff, LedOff, SwitchOff} << allButLan;
+        << QByteArrayList{Restore, Save, AdcOff, LedOff, SdOff, SwitchOff} << allButLan;
     QTest::newRow("tcp disconnect")
         << LinkKind::Tcp << QByteArray("M51340") << false
         << QByteArrayList{Restore, Save, AdcOff, LedOff, SdOff, SwitchOff} << allButLan;
@@ -109,7 +109,7 @@ void TestGoodbye::goodbyeSentences() {
 
     // The unit is back on the user's routing and its diagnostic streams are off.
     QCOMPARE(rig.sim->device().values("GPSCONF").join(','), UserRouting);
-    for (const char* stream : {"ADC", "LED", "SWITCH"})
+    for (const char* stream : {"ADC", "LED", "SD", "SWITCH"})
         QVERIFY2(!rig.sim->device().debugStream(stream), stream);
     if (!programClose) QVERIFY(!rig.ctl->KORA_Connected);
 }
