@@ -319,12 +319,19 @@ void TKoraController::runGpsBody(const QString& line) {
 
 void TKoraController::mainThreadStep(const THandlerResult& result) {
     if (m_closing) return;
+    // Only the answer that settles the item being asked for hurries the next request. Stream
+    // reports (ADC, LED, SD once a second) and late duplicates leave the retry pace alone, or a
+    // silent item would be re-sent early and given up long before its trials are spent.
+    const TScanProc& scan = m_sequencer->ScanProc;
+    const TScanReq asked = scan.Item;
+    const bool wasPending = scan.Job.contains(asked);
     if (result.typ != nmNONE_NMEA) display(result.handler, result.typ, result.record);
     if (result.handler == THandler::Conn) emit connectionTerminalLine(result.connText);
     if (result.typ == nmNONE_NMEA) return;
     const TAnswerRule* rule = FindAnswerRule(result.handler, result.typ);
     if (!rule) return;
-    const auto kick = [this, dots = rule->dots, ms = rule->kickMs] {
+    const bool settled = wasPending && !scan.Job.contains(asked);
+    const auto kick = [this, dots = rule->dots, ms = settled ? rule->kickMs : 0] {
         if (dots) log("...");
         if (ms > 0) m_sequencer->Kick(ms);
     };
