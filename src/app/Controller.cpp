@@ -17,6 +17,12 @@
 
 Q_LOGGING_CATEGORY(lcController, "kora.controller")
 
+namespace {
+
+const QString kWifiScanAnswer = QStringLiteral("$PQMR,RES,WIFI-SCAN,");
+
+} // namespace
+
 TKoraController::TKoraController(TControllerOptions options, QObject* parent)
     : QObject(parent), m_options(options), m_rxLists(std::make_unique<TRxLists>()),
       m_sender(KORA_Setting) {
@@ -227,6 +233,14 @@ void TKoraController::launch(THandler handler, const QString& line, int slot) {
         m_taskPool->Start(slot, [this, line] { runGpsBody(line); });
         return;
     default:
+        // The parts of one Wi-Fi scan build one list and must be parsed in the order they came:
+        // parsed side by side in the pool, a first part handled after a later one starts the
+        // list afresh and the scan never completes. They are few and short, so they are parsed
+        // here on the main thread, in arrival order.
+        if (line.startsWith(kWifiScanAnswer)) {
+            runHandlerBody(handler, line, slot);
+            return;
+        }
         m_taskPool->Start(slot,
                           [this, handler, line, slot] { runHandlerBody(handler, line, slot); });
         return;
