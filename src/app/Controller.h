@@ -167,9 +167,12 @@ public:
     bool Busy() const { return m_busy; }
     /// The one-second clock.
     void ClockTick();
-    /// Close request: false when the close is refused. `finished` runs once the goodbye
+    /// Close request: false when the close is refused (a module reset or an SD card format is
+    /// running); a refused close leaves everything running. `finished` runs once the goodbye
     /// sentences are out and the links are closed.
     bool RequestClose(std::function<void()> finished = {});
+    /// The window became active: (re)starts the one-second clock when the options allow it.
+    void FormActivate();
 
     /// Lines dropped because the backlog was full, and lines waiting for a slot now.
     quint64 DroppedLines() const { return m_droppedLines; }
@@ -240,6 +243,8 @@ private:
     void receiveBytesLine(const QByteArray& line);
     void receiveUdpLine(const QByteArray& line);
     void WIFI_Terminate();
+    /// Stops everything a connection attempt started (read-out, one-shots, queued steps).
+    void cancelAttempt();
     void connectionLost();
     void refreshShipList();
 

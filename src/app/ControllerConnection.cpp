@@ -45,6 +45,17 @@ void TKoraController::queuePaced(Link* link, TPacedSequence sequence, bool echoF
     }
 }
 
+void TKoraController::cancelAttempt() {
+    // Nothing of the read-out may run on: no further request on the closed link, no outcome
+    // that would report a silent unit and open the port again.
+    m_sequencer->Stop();
+    m_sequencer->bSendMQTTConfig = false;
+    m_sequencer->bSendRestart = false;
+    m_sequencer->bSendPathBegin = false;
+    m_sequencer->bSendConfBegin = false;
+    m_steps->clear();
+}
+
 // --- states ----------------------------------------------------------------------------------
 
 void TKoraController::SetConnectionState(int state) {
@@ -112,6 +123,7 @@ void TKoraController::HandleConnectUSB(bool goodbye) {
     emit connectionLogCleared();
     if (m_serial->isOpen()) {
         // A connection attempt is still running: drop it without goodbye.
+        cancelAttempt();
         HandleDisconnectUSB(false);
         return;
     }
@@ -172,6 +184,7 @@ void TKoraController::HandleConnectWiFi_TCP(bool goodbye) {
     SetConnectionState(1);
     if (m_tcp->isOpen() || m_tcp->isConnecting()) {
         emit connectionLogPrepended("Already connected. Try again.");
+        cancelAttempt();
         m_tcp->close();
         SetConnectionState(0);
         return;
@@ -215,6 +228,12 @@ void TKoraController::HandleDisconnectWiFi_TCP(bool goodbye) {
 // --- Wi-Fi UDP link --------------------------------------------------------------------------
 
 void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
+    if (!KORA_Connected && (bConnecting || m_udp->isOpen())) {
+        // A connection attempt is still running: drop it without the goodbye routing.
+        cancelAttempt();
+        HandleDisconnectWiFi_UDP(false);
+        return;
+    }
     if (HostText.isEmpty() || PortValue == 1) {
         emit popup("Error!", "No Kora devices discovered. Please check if your device is powered "
                              "and rescan or enter host and port manually!");
@@ -517,11 +536,17 @@ void TKoraController::refreshShipList() {
 
 // --- shut-down ---------------------------------------------------------------------------------
 
+void TKoraController::FormActivate() {
+    // A running clock keeps its pace: the window activates far more often than once a second.
+    if (m_options.clockEnabled && !m_closing && !Timer_Clock.isActive()) Timer_Clock.start();
+}
+
 bool TKoraController::RequestClose(std::function<void()> finished) {
+    // A refused close changes nothing: the clock, the keep-alive and the read-out run on.
+    if (bModuleResetPending || IsFormattingSDCard) return false;
     Timer_KeepAlive_Nina.stop();
     m_sequencer->Stop();
     Timer_Clock.stop();
-    if (bModuleResetPending || IsFormattingSDCard) return false;
 
     // The goodbye on every open link, once the discovery has ended.
     auto goodbyes = [this, finished] {
