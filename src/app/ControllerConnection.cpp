@@ -547,8 +547,11 @@ bool TKoraController::RequestClose(std::function<void()> finished) {
     Timer_KeepAlive_Nina.stop();
     m_sequencer->Stop();
     Timer_Clock.stop();
+    // A discovery still probing is of no use any more: its probes end now, not after their
+    // answer windows.
+    if (m_discovery->isRunning()) m_discovery->abort();
 
-    // The goodbye on every open link, once the discovery has ended.
+    // The goodbye on every open link, from the next turn of the event loop on.
     auto goodbyes = [this, finished] {
         if (m_serial->isOpen()) {
             m_steps->add([this] { log("Stop Thread."); });
@@ -577,20 +580,6 @@ bool TKoraController::RequestClose(std::function<void()> finished) {
         });
     };
 
-    // Wait for a running discovery first: passes of 500 ms, the first always, at most 19. Each
-    // pass queues the next as a copy of itself (no reference to itself, nothing left behind).
-    struct WaitDiscovery {
-        TKoraController* self;
-        int pass;
-        std::function<void()> then;
-        void operator()() const {
-            if (self->bDiscoveryRunning && pass < 19) {
-                self->m_steps->wait(500).add(WaitDiscovery{self, pass + 1, then});
-                return;
-            }
-            then();
-        }
-    };
-    m_steps->wait(500).add(WaitDiscovery{this, 1, std::move(goodbyes)});
+    m_steps->add(std::move(goodbyes));
     return true;
 }
