@@ -173,6 +173,10 @@ public:
     bool RequestClose(std::function<void()> finished = {});
     /// The window became active: (re)starts the one-second clock when the options allow it.
     void FormActivate();
+    /// The factory reset: sends the reset on the link in use and drops it, then ends in the
+    /// disconnected state with an empty host entry. Runs as timed steps (about 3.4 s over USB,
+    /// 3.2 s over Wi-Fi, plus the disconnect); `bFactoryResetRunning` is set meanwhile.
+    void ResetDevice();
 
     /// Lines dropped because the backlog was full, and lines waiting for a slot now.
     quint64 DroppedLines() const { return m_droppedLines; }
@@ -198,6 +202,8 @@ signals:
     void rmcShown(const TNMEA_RMC& rmc);
     /// The clock ran the ship-list refresh; the lists are up to date.
     void shipListUpdated();
+    /// The host entry was emptied (text and list), after a factory reset.
+    void hostEntryCleared();
 
 private:
     struct THandlerResult {

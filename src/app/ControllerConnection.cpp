@@ -80,7 +80,8 @@ void TKoraController::SetConnectionState(int state) {
     default:
         bConnecting = false;
         bUSBPowerOnly = false;
-        SetBusy(false);
+        // A factory reset drops the link part-way; the window stays locked until it has ended.
+        SetBusy(bFactoryResetRunning);
         bAdminMode = false;
         KORA_Connected = false;
         emit connectionStateChanged(0);
