@@ -31,7 +31,10 @@ if [ -f tests/tsan-tests.txt ]; then
 fi
 
 echo "== fuzzing ($FUZZ_SECONDS s per target, ASan + UBSan)"
-CXX=clang++ build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DKORA_FUZZ=ON -DKORA_SANITIZE=address,undefined \
+# Optimised with the sanitizers: an unoptimised build runs some thousand inputs a second, too
+# few for the minute. Assertions stay on (no NDEBUG) and -g keeps the reports readable.
+CXX=clang++ build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
+    -DKORA_FUZZ=ON -DKORA_SANITIZE=address,undefined \
     -DKORA_TESTS=OFF -DKORA_BENCH=OFF -DKORA_WERROR=OFF \
     -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 for f in build-fuzz/fuzz/fuzz_*; do

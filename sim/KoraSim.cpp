@@ -27,6 +27,7 @@ KoraSim::~KoraSim() = default;
 
 bool KoraSim::attach(SimTransport* transport) {
     m_transport = transport;
+    connect(transport, &SimTransport::bytesReceived, this, &KoraSim::bytesReceived);
     connect(transport, &SimTransport::lineReceived, this, &KoraSim::onLine);
     if (m_options.streams) {
         m_secondTimer.start();

@@ -57,6 +57,8 @@ public:
     void tickNow();
 
 signals:
+    /// What reached the unit before it was cut into lines (one datagram per signal on UDP).
+    void bytesReceived(const QByteArray& bytes);
     void lineReceived(const QByteArray& line);
     void lineSent(const QByteArray& line);
     void hungUp(); ///< the link was closed by the hang-up fault

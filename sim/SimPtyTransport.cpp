@@ -73,7 +73,9 @@ void SimPtyTransport::onReadable() {
     for (;;) {
         const ssize_t n = ::read(m_master, buf, sizeof buf);
         if (n > 0) {
-            for (const QByteArray& line : m_framer.feed(QByteArray(buf, qsizetype(n))))
+            const QByteArray bytes(buf, qsizetype(n));
+            emit bytesReceived(bytes);
+            for (const QByteArray& line : m_framer.feed(bytes))
                 emit lineReceived(line);
             if (m_master < 0) return; // hung up while handling a line
             continue;

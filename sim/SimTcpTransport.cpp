@@ -67,7 +67,9 @@ void SimTcpTransport::onNewConnection() {
 void SimTcpTransport::onReadyRead() {
     auto* socket = qobject_cast<QTcpSocket*>(sender());
     if (!socket || socket != m_client) return;
-    for (const QByteArray& line : m_framer.feed(socket->readAll())) {
+    const QByteArray bytes = socket->readAll();
+    emit bytesReceived(bytes);
+    for (const QByteArray& line : m_framer.feed(bytes)) {
         emit lineReceived(line);
         if (!hasClient()) return;
     }

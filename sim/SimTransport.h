@@ -24,5 +24,7 @@ public:
     virtual QString describe() const = 0;
 
 signals:
+    /// The bytes as they came, before they are cut into lines (one datagram per signal on UDP).
+    void bytesReceived(const QByteArray& bytes);
     void lineReceived(const QByteArray& line);
 };

@@ -39,6 +39,7 @@ void SimUdpTransport::onDatagrams() {
         m_client = datagram.senderAddress();
         SimLineFramer framer; // nothing carries over from one datagram to the next
         QByteArray data = datagram.data();
+        emit bytesReceived(data);
         data += '\n';
         for (const QByteArray& line : framer.feed(data)) {
             emit lineReceived(line);

@@ -17,6 +17,12 @@
 
 Q_LOGGING_CATEGORY(lcController, "kora.controller")
 
+namespace {
+
+const QString kWifiScanAnswer = QStringLiteral("$PQMR,RES,WIFI-SCAN,");
+
+} // namespace
+
 TKoraController::TKoraController(TControllerOptions options, QObject* parent)
     : QObject(parent), m_options(options), m_rxLists(std::make_unique<TRxLists>()),
       m_sender(KORA_Setting) {
@@ -228,6 +234,14 @@ void TKoraController::launch(THandler handler, const QString& line, int slot) {
         m_taskPool->Start(slot, [this, line] { runGpsBody(line); });
         return;
     default:
+        // The parts of one Wi-Fi scan build one list and must be parsed in the order they came:
+        // parsed side by side in the pool, a first part handled after a later one starts the
+        // list afresh and the scan never completes. They are few and short, so they are parsed
+        // here on the main thread, in arrival order.
+        if (line.startsWith(kWifiScanAnswer)) {
+            runHandlerBody(handler, line, slot);
+            return;
+        }
         m_taskPool->Start(slot,
                           [this, handler, line, slot] { runHandlerBody(handler, line, slot); });
         return;
@@ -320,12 +334,19 @@ void TKoraController::runGpsBody(const QString& line) {
 
 void TKoraController::mainThreadStep(const THandlerResult& result) {
     if (m_closing) return;
+    // Only the answer that settles the item being asked for hurries the next request. Stream
+    // reports (ADC, LED, SD once a second) and late duplicates leave the retry pace alone, or a
+    // silent item would be re-sent early and given up long before its trials are spent.
+    const TScanProc& scan = m_sequencer->ScanProc;
+    const TScanReq asked = scan.Item;
+    const bool wasPending = scan.Job.contains(asked);
     if (result.typ != nmNONE_NMEA) display(result.handler, result.typ, result.record);
     if (result.handler == THandler::Conn) emit connectionTerminalLine(result.connText);
     if (result.typ == nmNONE_NMEA) return;
     const TAnswerRule* rule = FindAnswerRule(result.handler, result.typ);
     if (!rule) return;
-    const auto kick = [this, dots = rule->dots, ms = rule->kickMs] {
+    const bool settled = wasPending && !scan.Job.contains(asked);
+    const auto kick = [this, dots = rule->dots, ms = settled ? rule->kickMs : 0] {
         if (dots) log("...");
         if (ms > 0) m_sequencer->Kick(ms);
     };

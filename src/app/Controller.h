@@ -167,20 +167,23 @@ public:
     /// A programming job: Saving set, busy lock on, first tick after `firstTickMs`.
     void StartProgramming(const TReqSet& job, int firstTickMs);
 
-    /// Factory reset of the transponder, then the disconnected state.
-    void ResetDevice();
     void SetBusy(bool on);
-    /// The window was activated: the one-second clock runs again (also after a refused close).
-    void FormActivate();
     /// The navigation unlock: pages can be browsed without a transponder.
     void UnlockNavigation();
     bool NavigationUnlocked() const { return m_navigationUnlocked; }
     bool Busy() const { return m_busy; }
     /// The one-second clock.
     void ClockTick();
-    /// Close request: false when the close is refused. `finished` runs once the goodbye
+    /// Close request: false when the close is refused (a module reset or an SD card format is
+    /// running); a refused close leaves everything running. `finished` runs once the goodbye
     /// sentences are out and the links are closed.
     bool RequestClose(std::function<void()> finished = {});
+    /// The window became active: (re)starts the one-second clock when the options allow it.
+    void FormActivate();
+    /// The factory reset: sends the reset on the link in use and drops it, then ends in the
+    /// disconnected state with an empty host entry. Runs as timed steps (about 3.4 s over USB,
+    /// 3.2 s over Wi-Fi, plus the disconnect); `bFactoryResetRunning` is set meanwhile.
+    void ResetDevice();
 
     /// Lines dropped because the backlog was full, and lines waiting for a slot now.
     quint64 DroppedLines() const { return m_droppedLines; }
@@ -213,7 +216,7 @@ signals:
     /// Discovery found hosts or forgot them; HLK_IPs, NINA_IPs, HostText and PortValue are new.
     void hostsChanged();
     void navigationUnlocked();
-    /// The host entry of the Connection page is emptied, its text and its list.
+    /// The host entry was emptied (text and list), after a factory reset.
     void hostEntryCleared();
 
 private:
@@ -260,6 +263,8 @@ private:
     void receiveBytesLine(const QByteArray& line);
     void receiveUdpLine(const QByteArray& line);
     void WIFI_Terminate();
+    /// Stops everything a connection attempt started (read-out, one-shots, queued steps).
+    void cancelAttempt();
     void connectionLost();
     void refreshShipList();
 

@@ -45,6 +45,17 @@ void TKoraController::queuePaced(Link* link, TPacedSequence sequence, bool echoF
     }
 }
 
+void TKoraController::cancelAttempt() {
+    // Nothing of the read-out may run on: no further request on the closed link, no outcome
+    // that would report a silent unit and open the port again.
+    m_sequencer->Stop();
+    m_sequencer->bSendMQTTConfig = false;
+    m_sequencer->bSendRestart = false;
+    m_sequencer->bSendPathBegin = false;
+    m_sequencer->bSendConfBegin = false;
+    m_steps->clear();
+}
+
 // --- states ----------------------------------------------------------------------------------
 
 void TKoraController::SetConnectionState(int state) {
@@ -69,7 +80,8 @@ void TKoraController::SetConnectionState(int state) {
     default:
         bConnecting = false;
         bUSBPowerOnly = false;
-        SetBusy(false);
+        // A factory reset drops the link part-way; the window stays locked until it has ended.
+        SetBusy(bFactoryResetRunning);
         bAdminMode = false;
         KORA_Connected = false;
         m_navigationUnlocked = false;
@@ -89,10 +101,6 @@ void TKoraController::SetBusy(bool on) {
         FSettingsEditByUser = false;
     }
     emit busyChanged(on);
-}
-
-void TKoraController::FormActivate() {
-    if (m_options.clockEnabled && !m_closing && !Timer_Clock.isActive()) Timer_Clock.start();
 }
 
 void TKoraController::UnlockNavigation() {
@@ -126,6 +134,7 @@ void TKoraController::HandleConnectUSB(bool goodbye) {
     emit connectionLogCleared();
     if (m_serial->isOpen()) {
         // A connection attempt is still running: drop it without goodbye.
+        cancelAttempt();
         HandleDisconnectUSB(false);
         return;
     }
@@ -186,6 +195,7 @@ void TKoraController::HandleConnectWiFi_TCP(bool goodbye) {
     SetConnectionState(1);
     if (m_tcp->isOpen() || m_tcp->isConnecting()) {
         emit connectionLogPrepended("Already connected. Try again.");
+        cancelAttempt();
         m_tcp->close();
         SetConnectionState(0);
         return;
@@ -229,6 +239,12 @@ void TKoraController::HandleDisconnectWiFi_TCP(bool goodbye) {
 // --- Wi-Fi UDP link --------------------------------------------------------------------------
 
 void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
+    if (!KORA_Connected && (bConnecting || m_udp->isOpen())) {
+        // A connection attempt is still running: drop it without the goodbye routing.
+        cancelAttempt();
+        HandleDisconnectWiFi_UDP(false);
+        return;
+    }
     if (HostText.isEmpty() || PortValue == 1) {
         emit popup("Error!", "No Kora devices discovered. Please check if your device is powered "
                              "and rescan or enter host and port manually!");
@@ -533,13 +549,22 @@ void TKoraController::refreshShipList() {
 
 // --- shut-down ---------------------------------------------------------------------------------
 
+void TKoraController::FormActivate() {
+    // A running clock keeps its pace: the window activates far more often than once a second.
+    if (m_options.clockEnabled && !m_closing && !Timer_Clock.isActive()) Timer_Clock.start();
+}
+
 bool TKoraController::RequestClose(std::function<void()> finished) {
+    // A refused close changes nothing: the clock, the keep-alive and the read-out run on.
+    if (bModuleResetPending || IsFormattingSDCard) return false;
     Timer_KeepAlive_Nina.stop();
     m_sequencer->Stop();
     Timer_Clock.stop();
-    if (bModuleResetPending || IsFormattingSDCard) return false;
+    // A discovery still probing is of no use any more: its probes end now, not after their
+    // answer windows.
+    if (m_discovery->isRunning()) m_discovery->abort();
 
-    // The goodbye on every open link, once the discovery has ended.
+    // The goodbye on every open link, from the next turn of the event loop on.
     auto goodbyes = [this, finished] {
         if (m_serial->isOpen()) {
             m_steps->add([this] { log("Stop Thread."); });
@@ -568,25 +593,6 @@ bool TKoraController::RequestClose(std::function<void()> finished) {
         });
     };
 
-    // Wait for a running discovery first: passes of 500 ms, the first always, at most 19. Each
-    // pass queues the next as a copy of itself (no reference to itself, nothing left behind).
-    struct WaitDiscovery {
-        TKoraController* self;
-        int pass;
-        std::function<void()> then;
-        void operator()() const {
-            if (self->bDiscoveryRunning && pass < 19) {
-                self->m_steps->wait(500).add(WaitDiscovery{self, pass + 1, then});
-                return;
-            }
-            then();
-        }
-    };
-    m_steps->wait(500).add(WaitDiscovery{this, 1, std::move(goodbyes)});
+    m_steps->add(std::move(goodbyes));
     return true;
-}
-
-// MERGE-PLACEHOLDER: replaced by the timed factory reset from the protocol branch.
-void TKoraController::ResetDevice() {
-    SetConnectionState(0);
 }

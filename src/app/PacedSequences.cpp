@@ -24,7 +24,7 @@ QString reset() {
 
 constexpr TPacedStep kSerialDisconnect[] = {
     {REQ_GPS, nullptr, 300}, {REQ_SAVE, nullptr, 100}, {NONE, adcOff, 100},
-    {NONE, ledOff, 200},     {NONE, switchOff, 200},
+    {NONE, ledOff, 100},     {NONE, sdOff, 200},       {NONE, switchOff, 200},
 };
 constexpr TPacedStep kTcpDisconnect[] = {
     {REQ_GPS, nullptr, 300}, {REQ_SAVE, nullptr, 100}, {NONE, adcOff, 100},

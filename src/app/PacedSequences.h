@@ -17,8 +17,7 @@ using TPacedSequence = std::span<const TPacedStep>;
 /// The sequences the links send on their way out; the pauses pace the transponder.
 namespace Paced {
 
-/// Disconnect over USB: the user's GNSS routing back and saved, diagnostic streams off (the SD
-/// stream stays on until the program closes).
+/// Disconnect over USB: the user's GNSS routing back and saved, every diagnostic stream off.
 extern const TPacedSequence SerialDisconnect;
 /// Disconnect over TCP.
 extern const TPacedSequence TcpDisconnect;

@@ -6,6 +6,7 @@ TSequencer::TSequencer(Host host, QObject* parent) : QObject(parent), m_host(std
 
 void TSequencer::StartJob(const TReqSet& job, bool saving, int firstTickMs) {
     ++m_generation;
+    m_stopped = false;
     m_requestPending = false;
     m_deferredKickMs = -1;
     m_outcomeRan = false;
@@ -22,6 +23,7 @@ void TSequencer::StartJob(const TReqSet& job, bool saving, int firstTickMs) {
 
 void TSequencer::ResetScan() {
     ++m_generation;
+    m_stopped = false;
     m_requestPending = false;
     m_deferredKickMs = -1;
     m_outcomeRan = false;
@@ -35,6 +37,8 @@ void TSequencer::ResetScan() {
 }
 
 void TSequencer::Kick(int intervalMs) {
+    // A late answer must not wake a sequencer that was stopped (its link may be gone).
+    if (m_stopped) return;
     if (m_requestPending) {
         m_deferredKickMs = intervalMs;
         return;
@@ -45,7 +49,9 @@ void TSequencer::Kick(int intervalMs) {
 
 void TSequencer::Stop() {
     ++m_generation;
+    m_stopped = true;
     m_requestPending = false;
+    m_deferredKickMs = -1;
     m_timer.stop();
 }
 
@@ -137,6 +143,7 @@ void TSequencer::sendItem() {
     if (!p.Saving) {
         m_host.sendRequest(item);
         ++p.Trials;
+        emit requestSent(item, p.Trials);
         startTimer(RetryIntervalMs);
         return;
     }
@@ -159,6 +166,7 @@ void TSequencer::sendItem() {
         m_requestPending = false;
         m_host.sendRequest(item);
         ++ScanProc.Trials;
+        emit requestSent(item, ScanProc.Trials);
         const int interval = m_deferredKickMs >= 0 ? m_deferredKickMs : RetryIntervalMs;
         m_deferredKickMs = -1;
         startTimer(interval);

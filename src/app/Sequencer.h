@@ -63,12 +63,14 @@ public:
     void ResetScan();
     /// Restarts the timer with a short interval so the next request goes out at once (what a
     /// display does after an answer). While a setting waits for its request, the kick is applied
-    /// once the request is out.
+    /// once the request is out. A stopped sequencer ignores kicks.
     void Kick(int intervalMs);
     /// Removes an answered item from the job.
     void Remove(TScanReq item) { ScanProc.Job.remove(item); }
-    /// Stops the timer (shut-down).
+    /// Stops the timer and the pending request; nothing runs until the next StartJob or
+    /// ResetScan (shut-down, a cancelled connection attempt).
     void Stop();
+    bool isStopped() const { return m_stopped; }
     bool isTimerActive() const { return m_timer.isActive(); }
     int timerInterval() const { return m_timer.interval(); }
 
@@ -77,6 +79,10 @@ public:
 
     /// The tick; public so tests can step the sequencer without waiting for the timer.
     void Tick();
+
+signals:
+    /// A request of the job left, the `trial`-th for this item (1 for the first).
+    void requestSent(TScanReq item, int trial);
 
 private:
     void startTimer(int intervalMs);
@@ -87,6 +93,7 @@ private:
     bool m_requestPending = false; ///< a setting went out, its request follows shortly
     int m_deferredKickMs = -1;
     bool m_outcomeRan = false; ///< the outcome of the current job has run
+    bool m_stopped = false;    ///< Stop() ran and no job started since
     /// An item of the current job gave up or had its setting refused. A later matching
     /// read-back sets Success again for its own item, but the job as a whole has failed.
     bool m_itemFailed = false;

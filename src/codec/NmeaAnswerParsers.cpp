@@ -254,6 +254,8 @@ bool NMEA_ParseLED(const NmeaFields& fields, TNMEA_LED& out) {
 }
 
 bool NMEA_ParseADC(const NmeaFields& fields, TNMEA_ADC& out) {
+    // The defaults below stand in for values the unit could not read, not for missing fields.
+    if (!fields.has(14)) return false;
     TNMEA_ADC r;
     const auto fw = NMEA_HexToInt(fields[3]);
     const auto rev = NMEA_HexToInt(fields[4]);
@@ -277,6 +279,7 @@ bool NMEA_ParseADC(const NmeaFields& fields, TNMEA_ADC& out) {
 }
 
 bool NMEA_ParseUBX_MON_HW(const NmeaFields& fields, TNMEA_UBX_MON_HW& out) {
+    if (!fields.has(8)) return false;
     const auto flags = NMEA_HexToInt(fields[7]);
     if (!flags) return false;
     TNMEA_UBX_MON_HW r;

@@ -40,17 +40,19 @@ void parseAngle(std::string_view text, std::string_view hemisphere, std::size_t 
     str = NMEA_FormatFixed(angle, precision, 5);
 }
 
-void parseTenths(std::string_view text, std::int32_t notAvailable, std::int32_t& value,
+/// False when the text is no readable number (value and text are then not available).
+bool parseTenths(std::string_view text, std::int32_t notAvailable, std::int32_t& value,
                  QString& str) {
     const auto number = NMEA_ToDouble(text);
     const auto tenths = number ? scaled(*number, 10.0) : std::nullopt;
     if (!tenths) {
         value = notAvailable;
         str = kNotAvailable;
-        return;
+        return false;
     }
     value = *tenths;
     str = NMEA_FormatFixed(*number, 7, 5);
+    return true;
 }
 
 } // namespace
@@ -66,9 +68,11 @@ void NMEA_ParseLon(std::string_view text, std::string_view hemisphere, std::int3
 }
 
 void NMEA_ParseCOG(std::string_view text, std::int32_t& value, QString& str) {
-    parseTenths(text, AIS_NA_COG, value, str);
+    // A course just short of 360 degrees rounds to 360.0, which is north, not "not available".
+    if (parseTenths(text, AIS_NA_COG, value, str) && value == AIS_NA_COG) value = 0;
 }
 
 void NMEA_ParseSOG(std::string_view text, std::int32_t& value, QString& str) {
-    parseTenths(text, AIS_NA_SOG, value, str);
+    // 102.3 knots would read as "not available"; the highest speed the records carry is 102.2.
+    if (parseTenths(text, AIS_NA_SOG, value, str) && value == AIS_NA_SOG) value = AIS_NA_SOG - 1;
 }

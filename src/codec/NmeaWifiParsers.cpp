@@ -45,12 +45,13 @@ QString text(const std::string& value) {
 } // namespace
 
 bool NMEA_ParseWIFIST(const NmeaFields& fields, TNMEA_WiFi_ST& out) {
+    // The cloud field is empty without a cloud connection, but it is always there.
     const auto values = quotedValues(fields, 3);
-    if (values.size() < 3) return false;
+    if (values.size() < 4) return false;
     out.sIP = text(values[0]);
     out.sSSID = text(values[1]);
     out.sPW = text(values[2]);
-    out.bMQTTConnection = values.size() > 3 && values[3] == "MQTT";
+    out.bMQTTConnection = values[3] == "MQTT";
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(LinkKind)
+Q_DECLARE_METATYPE(TScanReq)
 
 namespace {
 
@@ -27,6 +28,8 @@ private slots:
     void lossyReadoutEnds();
     void unitGoneMidReadout_data();
     void unitGoneMidReadout();
+    void silentItemKeepsItsRetryPace_data();
+    void silentItemKeepsItsRetryPace();
 };
 
 void TestFaults::lossyReadoutEnds_data() {
@@ -137,6 +140,57 @@ void TestFaults::unitGoneMidReadout() {
     QVERIFY(!rig.ctl->KORA_Connected);
     QVERIFY(!rig.ctl->bConnecting);
     QVERIFY(!rig.connected());
+}
+
+void TestFaults::silentItemKeepsItsRetryPace_data() {
+    QTest::addColumn<LinkKind>("link");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("serial") << LinkKind::Serial << NotResponding;
+    QTest::newRow("tcp") << LinkKind::Tcp << LimitedInformation;
+}
+
+void TestFaults::silentItemKeepsItsRetryPace() {
+    // The unit streams its ADC, LED and SD reports once a second while the MMSI request goes
+    // unanswered: the reports are no answer to it, so they must neither re-send it early nor
+    // use up its trials.
+    QFETCH(LinkKind, link);
+    QFETCH(QString, message);
+
+    RigOptions options;
+    options.link = link;
+    options.partNumber = "M51340";
+    options.faults.neverAnswer = {"MMSI"};
+    AppRig rig(options);
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    QList<qint64> sentAt;
+    QList<int> trials;
+    connect(&rig.ctl->Sequencer(), &TSequencer::requestSent, this, [&](TScanReq item, int trial) {
+        if (item != TScanReq::REQ_MMSI) return;
+        sentAt << rig.clock.elapsed();
+        trials << trial;
+    });
+    int streamReports = 0;
+    connect(rig.sim.get(), &KoraSim::lineSent, this, [&](const QByteArray& line) {
+        if (line.startsWith("$PQMR,RES,ADC,") || line.startsWith("$PQMR,RES,LED,")) ++streamReports;
+    });
+    rig.connectNow();
+
+    QTRY_VERIFY_WITH_TIMEOUT(rig.ended(), 60000 * slowdown());
+    QVERIFY(!rig.connected());
+    QVERIFY2(rig.popups.size() == 1 && rig.popups.first().second == message,
+             qPrintable(rig.popupTexts()));
+    QCOMPARE(trials, (QList<int>{1, 2, 3}));
+    // The streams really ran while the request waited for its answer.
+    QVERIFY2(streamReports >= 4, qPrintable(QString::number(streamReports)));
+    // About two seconds apart: a stream report that re-sent the request would cut a gap to
+    // less than a second. The timer may fire a little early, never much.
+    for (qsizetype i = 1; i < sentAt.size(); ++i) {
+        const qint64 gap = sentAt[i] - sentAt[i - 1];
+        QVERIFY2(gap >= TSequencer::RetryIntervalMs - 200, qPrintable(QString::number(gap)));
+    }
+    // The job failed after the third trial's wait, not at an early report.
+    QVERIFY(rig.stateAt.last() - sentAt.last() >= TSequencer::RetryIntervalMs - 200);
 }
 
 QTEST_GUILESS_MAIN(TestFaults)

@@ -4,9 +4,9 @@
 // switched to for its own displays.
 
 #include "AppRig.h"
+#include "link/Discovery.h"
 
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(LinkKind)
 
@@ -29,7 +29,7 @@ class TestGoodbye : public QObject {
 private slots:
     void goodbyeSentences_data();
     void goodbyeSentences();
-    void closeWaitsForDiscovery();
+    void closeCancelsDiscovery();
 };
 
 void TestGoodbye::goodbyeSentences_data() {
@@ -45,7 +45,7 @@ void TestGoodbye::goodbyeSentences_data() {
 
     QTest::newRow("serial disconnect")
         << LinkKind::Serial << QByteArray("M51340") << false
-        << QByteArrayList{Restore, Save, AdcOff, LedOff, SwitchOff} << allButLan;
+        << QByteArrayList{Restore, Save, AdcOff, LedOff, SdOff, SwitchOff} << allButLan;
     QTest::newRow("tcp disconnect")
         << LinkKind::Tcp << QByteArray("M51340") << false
         << QByteArrayList{Restore, Save, AdcOff, LedOff, SdOff, SwitchOff} << allButLan;
@@ -109,12 +109,12 @@ void TestGoodbye::goodbyeSentences() {
 
     // The unit is back on the user's routing and its diagnostic streams are off.
     QCOMPARE(rig.sim->device().values("GPSCONF").join(','), UserRouting);
-    for (const char* stream : {"ADC", "LED", "SWITCH"})
+    for (const char* stream : {"ADC", "LED", "SD", "SWITCH"})
         QVERIFY2(!rig.sim->device().debugStream(stream), stream);
     if (!programClose) QVERIFY(!rig.ctl->KORA_Connected);
 }
 
-void TestGoodbye::closeWaitsForDiscovery() {
+void TestGoodbye::closeCancelsDiscovery() {
     RigOptions options;
     options.link = LinkKind::Serial;
     options.userGpsConf = UserRouting;
@@ -125,22 +125,36 @@ void TestGoodbye::closeWaitsForDiscovery() {
     QTRY_VERIFY_WITH_TIMEOUT(rig.ended(), 45000 * slowdown());
     QVERIFY2(rig.connected(), qPrintable(rig.popupTexts()));
 
-    // A discovery still runs when the close is asked for; it ends a little later.
-    rig.ctl->bDiscoveryRunning = true;
+    // A rescan on loopback only (its broadcast stays on this machine), to ports where nothing
+    // answers: left alone, its probes would wait out their answer windows.
+    Discovery& discovery = rig.ctl->ModuleDiscovery();
+    discovery.setAddressSource([] { return QList<TLocalAddress>{{"127.0.0.2", "255.0.0.0"}}; });
+    discovery.restrictToAddresses({"127.0.0.2"});
+    discovery.setPorts({freeUdpPort(), freeUdpPort()});
+    discovery.setEnabled(true);
+    bool discoveryCompleted = false;
+    connect(&discovery, &Discovery::finished, this, [&] { discoveryCompleted = true; });
+    rig.ctl->Rescan();
+    QVERIFY(rig.ctl->bDiscoveryRunning);
+
     int goodbyeLines = 0;
-    bool discoveryRunningAtGoodbye = false;
+    bool discoveryRunningAtGoodbye = true;
     connect(rig.sim.get(), &KoraSim::lineReceived, this, [&](const QByteArray& line) {
         if (!bodyOf(line).startsWith("PQMR,SET,GPSCONF," + UserRouting)) return;
         ++goodbyeLines;
-        discoveryRunningAtGoodbye = rig.ctl->bDiscoveryRunning;
+        discoveryRunningAtGoodbye = rig.ctl->bDiscoveryRunning || discovery.isRunning();
     });
     bool closed = false;
     QVERIFY(rig.ctl->RequestClose([&closed] { closed = true; }));
-    QTimer::singleShot(1200, rig.ctl.get(), [&rig] { rig.ctl->bDiscoveryRunning = false; });
+    // The probes end with the close request, not after their answer windows.
+    QVERIFY(!rig.ctl->bDiscoveryRunning);
+    QVERIFY(!discovery.isRunning());
+    QCOMPARE(discovery.tasksLeft(), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(closed, 20000 * slowdown());
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 15000 * slowdown());
     QTRY_COMPARE_WITH_TIMEOUT(goodbyeLines, 1, 3000 * slowdown());
     QVERIFY(!discoveryRunningAtGoodbye);
+    QVERIFY(!discoveryCompleted); // cancelled, not run to its end
     QCOMPARE(rig.sim->device().values("GPSCONF").join(','), UserRouting);
 }
 

@@ -2,6 +2,7 @@
 #include "ParseHelper.h"
 #include "codec/NmeaAnswerParsers.h"
 #include "codec/NmeaKoraInterface.h"
+#include "codec/NmeaRecord.h"
 
 #include <QTest>
 #include <ctime>
@@ -14,6 +15,7 @@ Q_DECLARE_METATYPE(TNMEA_DFILT)
 Q_DECLARE_METATYPE(TNMEA_ADC)
 Q_DECLARE_METATYPE(TNMEA_UBX_MON_HW)
 Q_DECLARE_METATYPE(TNMEA_WiFi_ST)
+Q_DECLARE_METATYPE(TNMEA_Typ)
 
 using OutputParser = bool (*)(const NmeaFields&, TNMEA_OUTPUT&);
 Q_DECLARE_METATYPE(OutputParser)
@@ -270,9 +272,6 @@ private slots:
         QTest::newRow("bad power and volts")
             << frame("PQMR,RES,ADC,G,2,3,,0,0,0,0,0,0,0,-5")
             << QStringList{"1", "1", "0 V", "0 V", "-5\u00B0C"} << QList<int>{1, 1, 0, 0, -5};
-        QTest::newRow("too few fields")
-            << frame("PQMR,RES,ADC,10,20") << QStringList{"16", "32", "0 V", "0 V", "20\u00B0C"}
-            << QList<int>{16, 32, 0, 0, 20};
     }
     void adc() {
         QFETCH(std::string, line);
@@ -377,8 +376,6 @@ private slots:
         QTest::newRow("unterminated quote")
             << frame("PQMR,RES,NINA-ST,10.0.0.1,\"ab,cd,NONE") << true
             << TNMEA_WiFi_ST{"10.0.0.1", "\"ab", "cd", false};
-        QTest::newRow("no MQTT field") << frame("PQMR,RES,NINA-ST,1.2.3.4,a,b") << true
-                                       << TNMEA_WiFi_ST{"1.2.3.4", "a", "b", false};
         QTest::newRow("too few") << frame("PQMR,RES,NINA-ST,1.2.3.4,\"a,b\"") << false
                                  << TNMEA_WiFi_ST{"old", "old", "old", true};
     }
@@ -400,6 +397,59 @@ private slots:
         QCOMPARE(parseLine(ap, nmWIFIAP, NMEA_ParseWIFIAP, apOut), ok);
         QCOMPARE(apOut.sSSID, expected.sSSID);
         QCOMPARE(apOut.sPW, expected.sPW);
+    }
+
+    // An answer cut short invents nothing: a missing field without a default fails the parse,
+    // while the whole answer (the row's first line) parses.
+    void shortAnswers_data() {
+        QTest::addColumn<std::string>("whole");
+        QTest::addColumn<std::string>("cut");
+        QTest::addColumn<TNMEA_Typ>("typ");
+        const auto row = [](const char* name, const char* whole, const char* cut, TNMEA_Typ typ) {
+            QTest::newRow(name) << frame(whole) << frame(cut) << typ;
+        };
+        row("MMSI", "PQMR,RES,MMSI,211234567", "PQMR,RES,MMSI", nmMMSI);
+        row("ANCHOR", "PQMR,RES,ANCHOR,50,1,0", "PQMR,RES,ANCHOR,50,1", nmANCHOR);
+        row("CPA", "PQMR,RES,CPA,50,12,1,0", "PQMR,RES,CPA,50,12,1", nmCPA);
+        row("ALM", "PQMR,RES,ALM,0", "PQMR,RES,ALM", nmALM);
+        row("SM", "PQMR,RES,SM,0,0", "PQMR,RES,SM,0", nmSIL);
+        row("SAIS", "PQMR,RES,SAIS,1", "PQMR,RES,SAIS", nmSAIS);
+        row("SD", "PQMR,RES,SD,LOG", "PQMR,RES,SD", nmSD);
+        row("LOG", "PQMR,RES,LOG,1", "PQMR,RES,LOG", nmLOG);
+        row("MIOT", "PQMR,RES,MIOT,1", "PQMR,RES,MIOT", nmMIOT);
+        row("VER-M", "PQMR,RES,VER-M,D4:CA:6E:12:34:56,1.4.2,B,3.0.1",
+            "PQMR,RES,VER-M,D4:CA:6E:12:34:56,1.4.2,B", nmVERM);
+        row("PRODDATE", "PQMR,RES,PRODDATE,2023-05-17", "PQMR,RES,PRODDATE", nmPRODDATE);
+        row("ADC without values", "PQMR,RES,ADC,1F,3,50,4B,0,0,0,0,0,0,0,23", "PQMR,RES,ADC",
+            nmADC);
+        row("ADC without temperature", "PQMR,RES,ADC,1F,3,50,4B,0,0,0,0,0,0,0,23",
+            "PQMR,RES,ADC,1F,3,50,4B,0,0,0,0,0,0,0", nmADC);
+        row("ADC power only", "PQMR,RES,ADC,1F,3,50,4B,0,0,0,0,0,0,0,23", "PQMR,RES,ADC,10,20",
+            nmADC);
+        row("UBX_MON_HW without jamming", "PQMR,RES,UBX_MON_HW,87,3200,2,1,5,12",
+            "PQMR,RES,UBX_MON_HW,87,3200,2,1,5", nmUBX_MON_HW);
+        row("NINA-ST without cloud field", "PQMR,RES,NINA-ST,1.2.3.4,a,b,",
+            "PQMR,RES,NINA-ST,1.2.3.4,a,b", nmWIFIST);
+        row("NINA-AP without password", "PQMR,RES,NINA-AP,192.168.2.1,a,b",
+            "PQMR,RES,NINA-AP,192.168.2.1,a", nmWIFIAP);
+        row("WIFI-SCAN without authentication", "PQMR,RES,WIFI-SCAN,1,1,home,-40,WPA2",
+            "PQMR,RES,WIFI-SCAN,1,1,home,-40", nmWIFISCAN);
+        row("SSD", "AISSD,CALL,NAME,10,20,3,4,0,AI", "AISSD,CALL,NAME,10,20,3", nmSSD);
+        row("VSD", "AIVSD,36,,,,,,,,", "AIVSD", nmVSD);
+        row("VER", "AIVER,1,1,AI,QMR,,123456789,M51345,2.3.1,1.2",
+            "AIVER,1,1,AI,QMR,,123456789,M51345,2.3.1", nmVER);
+    }
+    void shortAnswers() {
+        QFETCH(std::string, whole);
+        QFETCH(std::string, cut);
+        QFETCH(TNMEA_Typ, typ);
+        const auto parse = [typ](const std::string& line) {
+            NmeaFields fields;
+            TNMEA_Record record;
+            return NMEA_Classify(line, fields) == typ && NMEA_Parse(typ, fields, record);
+        };
+        QVERIFY2(parse(whole), whole.c_str());
+        QVERIFY2(!parse(cut), cut.c_str());
     }
 
     void standardAnswers() {

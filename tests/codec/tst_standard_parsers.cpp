@@ -51,7 +51,7 @@ private slots:
         QTest::newRow("south west")
             << frame("GNRMC,235959.50,A,4807.038,S,01131.000,W,5.5,359.96,311299,,,A") << true
             << QStringList{"-48.11730", "-11.51667", "5.50000", "359.96000"}
-            << QList<int>{-28870380, -6910000, 55, 3600} << "23:59:59";
+            << QList<int>{-28870380, -6910000, 55, 0} << "23:59:59";
         QTest::newRow("empty course")
             << frame("GPRMC,000000,A,0000.000,N,00000.000,E,0.0,,010124,,") << true
             << QStringList{"0.00000", "0.00000", "0.00000", "n.a."}
@@ -89,6 +89,40 @@ private slots:
             QCOMPARE(rmc.DateTime.time().toString("HH:mm:ss"), time);
             QCOMPARE(rmc.DateTime.timeSpec(), Qt::UTC);
         }
+    }
+
+    // Values that round onto the not-available markers must not read as "not available".
+    void rmcCourseAndSpeedLimits_data() {
+        QTest::addColumn<QByteArray>("speed");
+        QTest::addColumn<QByteArray>("course");
+        QTest::addColumn<int>("sog");
+        QTest::addColumn<int>("cog");
+        QTest::newRow("just below the wrap")
+            << QByteArray("0.0") << QByteArray("359.94") << 0 << 3599;
+        QTest::newRow("course 359.96") << QByteArray("0.0") << QByteArray("359.96") << 0 << 0;
+        QTest::newRow("course 359.99") << QByteArray("0.0") << QByteArray("359.99") << 0 << 0;
+        QTest::newRow("course 360.0") << QByteArray("0.0") << QByteArray("360.0") << 0 << 0;
+        QTest::newRow("speed 102.2") << QByteArray("102.2") << QByteArray("1.0") << 1022 << 10;
+        QTest::newRow("speed 102.25") << QByteArray("102.25") << QByteArray("1.0") << 1022 << 10;
+        QTest::newRow("speed 102.3") << QByteArray("102.3") << QByteArray("1.0") << 1022 << 10;
+        QTest::newRow("speed 102.34") << QByteArray("102.34") << QByteArray("1.0") << 1022 << 10;
+        QTest::newRow("both empty")
+            << QByteArray() << QByteArray() << int(AIS_NA_SOG) << int(AIS_NA_COG);
+    }
+    void rmcCourseAndSpeedLimits() {
+        QFETCH(QByteArray, speed);
+        QFETCH(QByteArray, course);
+        QFETCH(int, sog);
+        QFETCH(int, cog);
+        TNMEA_RMC rmc;
+        const QByteArray body =
+            "GPRMC,123519,A,4807.038,N,01131.000,E," + speed + ',' + course + ",230394,,";
+        QVERIFY(parseLine(frame(body.toStdString()), nmRMC, NMEA_ParseRMC, rmc));
+        QCOMPARE(rmc.SOG, sog);
+        QCOMPARE(rmc.COG, cog);
+        // The texts keep the value as received.
+        if (!speed.isEmpty()) QCOMPARE(rmc.sSog.toDouble(), speed.toDouble());
+        if (!course.isEmpty()) QCOMPARE(rmc.sCOG.toDouble(), course.toDouble());
     }
 
     void rmcFailures_data() {

@@ -53,6 +53,7 @@ int RunReadout(const TReadoutTarget& target) {
     QString failure;
     bool connected = false;
     bool attempted = false;
+    bool ended = false;
     int exitCode = 1;
 
     if (target.log) {
@@ -79,6 +80,7 @@ int RunReadout(const TReadoutTarget& target) {
             return;
         }
         if (state == 0) {
+            ended = true;
             if (!connected && failure.isEmpty())
                 failure = "Connection closed before the read-out completed.";
             // Let the goodbye steps and the last writes leave before quitting.
@@ -107,6 +109,11 @@ int RunReadout(const TReadoutTarget& target) {
     }
     attempted = true;
     ctl.ConnectClicked();
+    if (!ctl.bConnecting && !ended) {
+        // The controller found nothing to connect to (no host, or no port) and said nothing.
+        printErr("kora-ctl: the connection did not start: a host and a usable port are needed.");
+        return 1;
+    }
 
     bool timedOut = false;
     QTimer::singleShot(target.timeoutSeconds * 1000, qApp, [&] {

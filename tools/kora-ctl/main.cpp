@@ -39,6 +39,26 @@ int usage() {
     return 64;
 }
 
+// Port 1 stands for "no port entered" in the connection settings, so a TCP link never uses it.
+constexpr int FirstTcpPort = 2;
+constexpr int FirstUdpPort = 1;
+constexpr int LastPort = 65535;
+
+/// Reads a port number for `option`; an unusable one is reported at once (nothing would ever
+/// connect to it) and gives -1.
+int portArgument(const QString& option, const QString& text, int first) {
+    bool ok = false;
+    const int port = text.toInt(&ok);
+    if (ok && port >= first && port <= LastPort) return port;
+    const QByteArray message = QString("kora-ctl: %1: port \"%2\" cannot be used (%3 to %4)\n")
+                                   .arg(option, text)
+                                   .arg(first)
+                                   .arg(LastPort)
+                                   .toLocal8Bit();
+    std::fputs(message.constData(), stderr);
+    return -1;
+}
+
 int discover(const QStringList& args) {
     TDiscoverOptions options;
     for (int i = 0; i < args.size(); ++i) {
@@ -90,16 +110,21 @@ int main(int argc, char** argv) {
             target.kind = TReadoutTarget::Kind::Tcp;
             const QString hostPort = args[++i];
             target.address = hostPort.section(':', 0, 0);
-            if (hostPort.contains(':')) target.port = hostPort.section(':', 1).toInt(&ok);
+            if (hostPort.contains(':')) {
+                target.port = portArgument(a, hostPort.section(':', 1), FirstTcpPort);
+                if (target.port < 0) return 64;
+            }
             haveLink = true;
         } else if (a == "--udp" && hasValue) {
             target.kind = TReadoutTarget::Kind::Udp;
             target.address = args[++i];
             haveLink = true;
         } else if (a == "--udp-send-port" && hasValue) {
-            target.port = args[++i].toInt(&ok);
+            target.port = portArgument(a, args[++i], FirstUdpPort);
+            if (target.port < 0) return 64;
         } else if (a == "--udp-listen-port" && hasValue) {
-            target.udpListenPort = args[++i].toInt(&ok);
+            target.udpListenPort = portArgument(a, args[++i], FirstUdpPort);
+            if (target.udpListenPort < 0) return 64;
         } else if (a == "--timeout" && hasValue) {
             target.timeoutSeconds = args[++i].toInt(&ok);
         } else {
