@@ -35,7 +35,7 @@ echo "== fuzzing ($FUZZ_SECONDS s per target, ASan + UBSan)"
 # few for the minute. Assertions stay on (no NDEBUG) and -g keeps the reports readable.
 CXX=clang++ build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
     -DKORA_FUZZ=ON -DKORA_SANITIZE=address,undefined \
-    -DKORA_TESTS=OFF -DKORA_BENCH=OFF -DKORA_WERROR=OFF \
+    -DKORA_TESTS=OFF -DKORA_BENCH=OFF -DKORA_GUI=OFF -DKORA_WERROR=OFF \
     -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 for f in build-fuzz/fuzz/fuzz_*; do
     [ -f "$f" ] && [ -x "$f" ] || continue
