@@ -13,7 +13,12 @@
 #include "views/Styles.h"
 #include "views/VerInfoPopup.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +52,7 @@ private slots:
     void refusedSettingFails();
     void firstMmsiEntry();
     void navigationUnlockWithoutTransponder();
+    void everyInputIsNamedAndReachable();
 
 private:
     Ui::BaseInputPage& page() { return rig->window->baseInputPage().form(); }
@@ -273,6 +279,45 @@ void TestMainForm::navigationUnlockWithoutTransponder() {
     QTest::mouseClick(w.form().Button_Setup, Qt::LeftButton);
     QCOMPARE(w.form().TabControl_Main->currentIndex(), int(TMainPage::Setup));
     QCOMPARE(controller.PageShown().main, TMainPage::Setup);
+}
+
+void TestMainForm::everyInputIsNamedAndReachable() {
+    // Screen readers and UI automation find every input by its name, and the keyboard reaches
+    // every button: in the main window and in every pop-up.
+    TControllerOptions options;
+    TKoraController controller(options);
+    TMainForm w(controller);
+    QList<QWidget*> roots{&w};
+    for (QDialog* dialog : w.findChildren<QDialog*>())
+        roots << dialog;
+    int checked = 0;
+    for (QWidget* root : roots) {
+        const auto widgets = root->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            const bool input = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                               qobject_cast<QAbstractSpinBox*>(widget) ||
+                               qobject_cast<QPlainTextEdit*>(widget);
+            const bool button = qobject_cast<QAbstractButton*>(widget) &&
+                                !qobject_cast<QLineEdit*>(widget->parentWidget());
+            if (!input && !button) continue;
+            if (qobject_cast<QLineEdit*>(widget) && (qobject_cast<QComboBox*>(widget->parentWidget()) ||
+                                                   qobject_cast<QAbstractSpinBox*>(widget->parentWidget())))
+                continue; // the edit inside a combo or spin box speaks for the box
+            ++checked;
+            QString name = widget->accessibleName();
+            if (name.isEmpty()) {
+                for (QLabel* label : root->findChildren<QLabel*>())
+                    if (label->buddy() == widget) name = label->text();
+            }
+            if (name.isEmpty()) {
+                if (auto* b = qobject_cast<QAbstractButton*>(widget)) name = b->text();
+            }
+            QVERIFY2(!name.isEmpty(), qPrintable(widget->objectName() + " has no accessible name"));
+            QVERIFY2(widget->focusPolicy() & Qt::TabFocus,
+                     qPrintable(widget->objectName() + " cannot be reached by the keyboard"));
+        }
+    }
+    QVERIFY(checked > 30);
 }
 
 QTEST_MAIN(TestMainForm)
