@@ -58,6 +58,7 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     addPage(ui->MainTab_Diagnostics, m_diagnostics);
     addPage(ui->MainTab_Messenger, m_messenger);
     m_verInfo = new TVerInfoPopup(controller, this);
+    CreateTabs();
 
     // Navigation.
     const QColor navInk(0xE8, 0xEE, 0xF4);

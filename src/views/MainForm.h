@@ -72,6 +72,9 @@ private:
     void syncPageFromController(const TPageShown& page);
     void setNavigationEnabled(bool on, bool withConnectionAndInfo);
     void startFirmwareUpdate();
+    /// Creates the forms of the Setup and Diagnostics tabs and their page objects
+    /// (MainFormTabs.cpp: one line per tab).
+    void CreateTabs();
 
     std::unique_ptr<Ui::MainForm> ui;
     TKoraController& m_controller;

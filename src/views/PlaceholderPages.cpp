@@ -4,12 +4,27 @@
 #include "ui_MessengerPage.h"
 #include "ui_SetupPage.h"
 
+#include <QLabel>
+#include <QLayout>
+
+void SetTabPageContent(QTabWidget* tabs, int index, QWidget* content) {
+    QWidget* page = tabs->widget(index);
+    if (!page || !content) return;
+    for (QLabel* placeholder : page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (placeholder->objectName().endsWith(u"_Placeholder")) delete placeholder;
+    page->layout()->setContentsMargins(0, 0, 0, 0);
+    page->layout()->addWidget(content);
+}
+
 TSetupPage::TSetupPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SetupPage>()) {
     ui->setupUi(this);
 }
 TSetupPage::~TSetupPage() = default;
 QTabWidget* TSetupPage::tabs() const {
     return ui->TabControl_Setup;
+}
+void TSetupPage::SetTabContent(TSetupTab tab, QWidget* content) {
+    SetTabPageContent(ui->TabControl_Setup, int(tab), content);
 }
 
 TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
@@ -19,6 +34,9 @@ TDiagnosticsPage::TDiagnosticsPage(QWidget* parent)
 TDiagnosticsPage::~TDiagnosticsPage() = default;
 QTabWidget* TDiagnosticsPage::tabs() const {
     return ui->TabControl_Diagnostics;
+}
+void TDiagnosticsPage::SetTabContent(TDiagTab tab, QWidget* content) {
+    SetTabPageContent(ui->TabControl_Diagnostics, int(tab), content);
 }
 
 TMessengerPage::TMessengerPage(QWidget* parent)

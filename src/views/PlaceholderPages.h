@@ -1,11 +1,16 @@
 #pragma once
 
-// The pages whose tabs get their contents later: the Setup page, the Diagnostics page and the
-// Messenger page, each a form with its tabs.
+// The pages made of tabs: the Setup page, the Diagnostics page and the Messenger page, each a
+// form with its tabs. A tab shows a short line until its own form is put in (SetTabContent).
+
+#include "app/PageShown.h"
 
 #include <QTabWidget>
 #include <QWidget>
 #include <memory>
+
+/// Replaces the placeholder line of a tab page by `content`.
+void SetTabPageContent(QTabWidget* tabs, int index, QWidget* content);
 
 namespace Ui {
 class SetupPage;
@@ -19,6 +24,8 @@ public:
     explicit TSetupPage(QWidget* parent = nullptr);
     ~TSetupPage() override;
     QTabWidget* tabs() const;
+    /// Puts the form of a tab in place of its placeholder line; the tab owns it.
+    void SetTabContent(TSetupTab tab, QWidget* content);
 
 private:
     std::unique_ptr<Ui::SetupPage> ui;
@@ -30,6 +37,7 @@ public:
     explicit TDiagnosticsPage(QWidget* parent = nullptr);
     ~TDiagnosticsPage() override;
     QTabWidget* tabs() const;
+    void SetTabContent(TDiagTab tab, QWidget* content);
 
 private:
     std::unique_ptr<Ui::DiagnosticsPage> ui;
