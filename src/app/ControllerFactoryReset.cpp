@@ -31,7 +31,7 @@ void TKoraController::ResetDevice() {
     SetBusy(true);
     m_sequencer->Stop(); // no page read may talk to the unit meanwhile
 
-    // Whether the reset went out; a port that would not open or a failed write leave it false.
+    // Set when the reset could not go out: a port that would not open again, or a failed write.
     auto failed = std::make_shared<bool>(false);
 
     if (UsbSelected) {

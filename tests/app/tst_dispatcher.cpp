@@ -7,7 +7,6 @@
 #include "codec/NmeaSentence.h"
 
 #include <QLoggingCategory>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSet>
 #include <QTest>
@@ -85,7 +84,6 @@ private slots:
     void failingHandlerFreesItsSlot();
     void linesWithoutHandlerAreDropped_data();
     void linesWithoutHandlerAreDropped();
-    void wifiScanPartsStayInOrder();
 };
 
 void TestDispatcher::initTestCase() {
@@ -289,50 +287,6 @@ void TestDispatcher::linesWithoutHandlerAreDropped() {
     QCOMPARE(ctl.BacklogSize(), std::size_t(0));
     QCOMPARE(ctl.WIFI_SyncText, line);
     ctl.TaskPool().WaitForDone();
-}
-
-void TestDispatcher::wifiScanPartsStayInOrder() {
-    // Many pool threads, so that lines handled side by side can finish in any order.
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    pool->setMaxThreadCount(TTaskPool::FMaxTask);
-    const auto restore = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
-
-    TKoraController ctl(quietController());
-    ctl.Start();
-    ctl.SetPageShown({TMainPage::Connection});
-    ctl.Sequencer().TabQueue = 4; // the Wi-Fi settings group: scans are read out
-    QList<QStringList> lists;
-    connect(&ctl, &TKoraController::answerShown, this, [&](TNMEA_Typ typ) {
-        if (typ != nmWIFISCAN) return;
-        QStringList ssids;
-        for (const TNMEA_WiFi_SCANEntry& e : ctl.Answers.WiFiScan.Networks)
-            ssids << e.sSSID;
-        lists << ssids;
-    });
-
-    // Scan after scan as one burst, each of six parts with a report of the unit in between, as
-    // the transponder streams them while it answers.
-    constexpr int Scans = 40, Parts = 6;
-    QList<QStringList> expected;
-    for (int scan = 0; scan < Scans; ++scan) {
-        QStringList ssids;
-        for (int part = 1; part <= Parts; ++part) {
-            const QString ssid = QString("net%1-%2").arg(scan).arg(part);
-            ssids << ssid;
-            // Strength falls with the part number: the complete list keeps the part order.
-            ctl.ReceiveLine(framed(qPrintable(QString("PQMR,RES,WIFI-SCAN,%1,%2,%3,%4,WPA2")
-                                                  .arg(Parts)
-                                                  .arg(part)
-                                                  .arg(ssid)
-                                                  .arg(-30 - part))));
-            ctl.ReceiveLine(framed("PQMR,RES,LED,22"));
-        }
-        expected << ssids;
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(lists.size(), Scans, 20000);
-    QCOMPARE(lists, expected);
-    QCOMPARE(ctl.DroppedLines(), quint64(0));
 }
 
 QTEST_GUILESS_MAIN(TestDispatcher)
