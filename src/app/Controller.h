@@ -119,6 +119,8 @@ public:
     bool bInterfaceDefaultPending = false; ///< the interface defaults question is open
     /// The user changed something on the page shown that is not yet programmed.
     bool FSettingsEditByUser = false;
+    /// Programming jobs end without their pop-up (a restore reports per group instead).
+    bool QuietProgramming = false;
     QStringList HLK_IPs;
     QStringList NINA_IPs;
     QString UDPHost;
@@ -202,6 +204,8 @@ signals:
     /// The information pop-up: title "Information" or "Error!", and its text.
     void popup(const QString& title, const QString& text);
     void busyChanged(bool on);
+    /// A programming job ended; `success` when every item read back as programmed.
+    void programmingFinished(bool success);
     void deviceTypeChanged(TDeviceGroup group, bool lan);
     /// A display ran for an answer of this type (the window refreshes the page).
     void answerShown(TNMEA_Typ typ);

@@ -476,10 +476,13 @@ void TKoraController::outcome(int tabQueue) {
         if (p.Saving) {
             p.Saving = false;
             if (m_sequencer->bMQTTConfigSent) m_sequencer->bSendRestart = true;
-            if (p.Success)
-                emit popup("Information", "Programming successful.");
-            else
-                emit popup("Error!", "FAIL: Programming failed!");
+            if (!QuietProgramming) {
+                if (p.Success)
+                    emit popup("Information", "Programming successful.");
+                else
+                    emit popup("Error!", "FAIL: Programming failed!");
+            }
+            emit programmingFinished(p.Success);
         }
         return;
     }

@@ -1,7 +1,8 @@
 // kora-ctl: the headless way to use a transponder, for scripts, installers and tests.
 
 #include "Discover.h"
-#include "Readout.h"
+#include "Backup.h"
+#include "Session.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -11,6 +12,9 @@ namespace {
 
 const char* const kUsage =
     "usage: kora-ctl readout (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
+    "       kora-ctl backup FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
+    "       kora-ctl restore FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [--dry-run]\n"
+    "                [--mmsi N] [options]\n"
     "       kora-ctl discover [--interface ADDR]... [options]\n"
     "\n"
     "readout   connect, read the configuration out as the window does, print it as one JSON\n"
@@ -22,6 +26,14 @@ const char* const kUsage =
     "  --udp-listen-port N  where the module's datagrams arrive (default 10110)\n"
     "  --log                print the connection log and the terminal lines on stderr\n"
     "  --timeout SECONDS    give up after this long (default 120)\n"
+    "\n"
+    "backup    read the transponder out and write its configuration to FILE (JSON)\n"
+    "restore   program the settings of FILE that differ from the transponder's, group by group\n"
+    "          with read-back, and print the outcome of each group (exit 1 if one failed); a\n"
+    "          file for another model programs only what this transponder has\n"
+    "  --dry-run            print each setting that would change, and program nothing\n"
+    "  --mmsi N             program this MMSI into a transponder that has none yet (the\n"
+    "                       file's MMSI is never copied)\n"
     "\n"
     "discover  look for Wi-Fi modules of both generations on the local networks and print\n"
     "          one JSON object per module found (broadcasts on every local interface unless\n"
@@ -92,7 +104,14 @@ int main(int argc, char** argv) {
     }
     const QString command = args.takeFirst();
     if (command == "discover") return discover(args);
-    if (command != "readout") return usage();
+    if (command != "readout" && command != "backup" && command != "restore") return usage();
+    QString file;
+    if (command != "readout") {
+        if (args.isEmpty() || args.first().startsWith(u'-')) return usage();
+        file = args.takeFirst();
+    }
+    bool dryRun = false;
+    QString mmsi;
 
     TReadoutTarget target;
     bool haveLink = false;
@@ -102,6 +121,10 @@ int main(int argc, char** argv) {
         bool ok = true;
         if (a == "--log") {
             target.log = true;
+        } else if (a == "--dry-run" && command == "restore") {
+            dryRun = true;
+        } else if (a == "--mmsi" && command == "restore" && hasValue) {
+            mmsi = args[++i];
         } else if (a == "--serial" && hasValue) {
             target.kind = TReadoutTarget::Kind::Serial;
             target.address = args[++i];
@@ -133,5 +156,7 @@ int main(int argc, char** argv) {
         if (!ok) return usage();
     }
     if (!haveLink || target.address.isEmpty()) return usage();
+    if (command == "backup") return RunBackup(target, file);
+    if (command == "restore") return RunRestore(target, file, dryRun, mmsi);
     return RunReadout(target);
 }

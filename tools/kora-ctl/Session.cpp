@@ -1,4 +1,4 @@
-#include "Readout.h"
+#include "Session.h"
 
 #include "JsonWriter.h"
 #include "app/Controller.h"
@@ -43,7 +43,7 @@ void printErr(const QString& text) {
 
 } // namespace
 
-int RunReadout(const TReadoutTarget& target) {
+int RunSession(const TReadoutTarget& target, const TSessionWork& work) {
     TControllerOptions options;
     options.udpListenPort = quint16(target.udpListenPort);
     if (target.kind == TReadoutTarget::Kind::Udp && target.port > 0)
@@ -70,13 +70,12 @@ int RunReadout(const TReadoutTarget& target) {
         if (!attempted) return;
         if (state == 2 && !connected) {
             connected = true;
-            const std::string json = resultJson(ctl);
-            std::fwrite(json.data(), 1, json.size(), stdout);
-            std::fflush(stdout);
-            exitCode = 0;
-            // The read-out is all this command wants: hand the transponder back at once.
-            ctl.Sequencer().Stop();
-            ctl.ConnectClicked();
+            work(ctl, [&ctl, &exitCode](int code) {
+                exitCode = code;
+                // The command has what it wants: hand the transponder back.
+                ctl.Sequencer().Stop();
+                ctl.ConnectClicked();
+            });
             return;
         }
         if (state == 0) {
@@ -126,6 +125,15 @@ int RunReadout(const TReadoutTarget& target) {
         printErr(QString("kora-ctl: no result within %1 s").arg(target.timeoutSeconds));
         return 2;
     }
-    if (exitCode != 0) printErr(failure);
+    if (exitCode != 0 && !failure.isEmpty()) printErr(failure);
     return exitCode;
+}
+
+int RunReadout(const TReadoutTarget& target) {
+    return RunSession(target, [](TKoraController& ctl, std::function<void(int)> done) {
+        const std::string json = resultJson(ctl);
+        std::fwrite(json.data(), 1, json.size(), stdout);
+        std::fflush(stdout);
+        done(0);
+    });
 }

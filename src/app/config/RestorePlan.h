@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/config/ConfigFile.h"
+
+#include <QList>
+#include <QString>
+
+/// One setting of a restore: the file's value beside the unit's.
+struct TRestoreRow {
+    const TConfigField* field = nullptr;
+    QString fileText;
+    QString unitText;
+    bool changes = false; ///< the value would change
+    QString note;         ///< why it is left as it is, when it is
+};
+
+/// What restoring a file onto a unit would do.
+struct TRestorePlan {
+    QList<TRestoreRow> rows;
+    TKORA_Setting target; ///< the unit's settings with the file's values in
+    /// Groups with something to change, in programming order, with their items.
+    QList<QPair<TConfigGroup, TReqSet>> jobs;
+    QString mmsiError; ///< the typed MMSI was refused (nothing is restored then)
+
+    bool hasChanges() const { return !jobs.isEmpty(); }
+};
+
+/// Compares a file with the unit. The file's MMSI is never used: only `typedMmsi`, and only for
+/// a unit whose MMSI is not set yet. Settings the unit does not have are left out.
+TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
+                             const TKORA_Setting& unitSetting, TDeviceGroup group, bool lan,
+                             const QString& typedMmsi = {});

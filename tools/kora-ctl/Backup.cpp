@@ -1,0 +1,131 @@
+#include "Backup.h"
+
+#include "app/Controller.h"
+#include "app/config/ConfigFile.h"
+#include "app/config/ConfigRestore.h"
+#include "app/config/RestorePlan.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void print(FILE* to, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fprintf(to, "%s\n", bytes.constData());
+}
+
+TConfigSource sourceOf(const TKoraController& ctl) {
+    return {ctl.syInterf_KORA, ctl.Answers, ctl.KORA_Setting.GPS_Output};
+}
+
+TConfigDevice deviceOf(const TKoraController& ctl) {
+    const TNMEA_VER& v = ctl.Answers.Version;
+    return {v.PartNo, v.SerNo, v.SWver, v.HWver, ctl.DeviceType, ctl.DeviceLAN};
+}
+
+QString deviceText(const TConfigDevice& d) {
+    return QStringLiteral("%1 (serial number %2, firmware %3)")
+        .arg(d.partNumber.isEmpty() ? QStringLiteral("unknown model") : d.partNumber,
+             d.serialNumber.isEmpty() ? QStringLiteral("-") : d.serialNumber,
+             d.firmware.isEmpty() ? QStringLiteral("-") : d.firmware);
+}
+
+QString rowText(const TRestoreRow& row) {
+    return QStringLiteral("%1 / %2: file \"%3\", transponder \"%4\"")
+        .arg(ConfigGroupTitle(row.field->group), QString::fromLatin1(row.field->label),
+             row.fileText, row.unitText);
+}
+
+} // namespace
+
+int RunBackup(const TReadoutTarget& target, const QString& file) {
+    return RunSession(target, [file](TKoraController& ctl, std::function<void(int)> done) {
+        const TConfigDevice device = deviceOf(ctl);
+        QSaveFile out(file);
+        const QByteArray text =
+            WriteConfigFile(device, sourceOf(ctl), QDateTime::currentDateTimeUtc());
+        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+            print(stderr, QStringLiteral("kora-ctl: cannot write %1: %2").arg(file, out.errorString()));
+            done(1);
+            return;
+        }
+        print(stdout, QStringLiteral("Saved the configuration of %1 to %2.")
+                          .arg(deviceText(device), file));
+        done(0);
+    });
+}
+
+int RunRestore(const TReadoutTarget& target, const QString& file, bool dryRun, const QString& mmsi) {
+    // A file that cannot be used is refused before anything is sent.
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        print(stderr, QStringLiteral("kora-ctl: cannot read %1: %2").arg(file, in.errorString()));
+        return 1;
+    }
+    TConfigFile config;
+    QString error;
+    if (!ReadConfigFile(in.readAll(), config, error)) {
+        print(stderr, QStringLiteral("kora-ctl: %1: %2 Nothing was sent.").arg(file, error));
+        return 1;
+    }
+
+    auto restore = std::make_shared<std::unique_ptr<TConfigRestore>>();
+    return RunSession(target, [=](TKoraController& ctl, std::function<void(int)> done) {
+        const TConfigDevice unit = deviceOf(ctl);
+        print(stdout, QStringLiteral("File: %1, saved %2 from %3.")
+                          .arg(file, config.saved.toString(Qt::ISODate), deviceText(config.device)));
+        print(stdout, QStringLiteral("Transponder: %1.").arg(deviceText(unit)));
+        if (config.device.group != unit.group || config.device.lan != unit.lan)
+            print(stdout, QStringLiteral("The file comes from another model: only the settings "
+                                         "this transponder has are programmed."));
+
+        const TRestorePlan plan = MakeRestorePlan(config, sourceOf(ctl), ctl.KORA_Setting,
+                                                  ctl.DeviceType, ctl.DeviceLAN, mmsi);
+        if (!plan.mmsiError.isEmpty()) {
+            print(stderr, QStringLiteral("kora-ctl: --mmsi %1: %2 Nothing was sent.")
+                              .arg(mmsi, plan.mmsiError));
+            done(1);
+            return;
+        }
+        for (const TRestoreRow& row : plan.rows) {
+            if (row.changes)
+                print(stdout, (dryRun ? QStringLiteral("would change  ")
+                                      : QStringLiteral("changes       ")) +
+                                  rowText(row) + (row.note.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(row.note)));
+            else if (!row.note.isEmpty() && row.note != u"not in the file")
+                print(stdout, QStringLiteral("left as it is %1 / %2 (%3)")
+                                  .arg(ConfigGroupTitle(row.field->group),
+                                       QString::fromLatin1(row.field->label), row.note));
+        }
+        if (!plan.hasChanges()) {
+            print(stdout, QStringLiteral("Nothing to program: the transponder holds the file's "
+                                         "settings."));
+            done(0);
+            return;
+        }
+        if (dryRun) {
+            print(stdout, QStringLiteral("Dry run: nothing was programmed."));
+            done(0);
+            return;
+        }
+        *restore = std::make_unique<TConfigRestore>(ctl);
+        TConfigRestore* runner = restore->get();
+        QObject::connect(runner, &TConfigRestore::groupFinished,
+                         [](TConfigGroup group, bool success) {
+                             print(stdout, QStringLiteral("%1: %2").arg(
+                                               ConfigGroupTitle(group),
+                                               success ? QStringLiteral("programmed and read back")
+                                                       : QStringLiteral("FAILED: the transponder "
+                                                                        "did not confirm it")));
+                         });
+        QObject::connect(runner, &TConfigRestore::finished, [done](bool success) {
+            print(stdout, success ? QStringLiteral("Restore complete.")
+                                  : QStringLiteral("Restore incomplete: see the groups above."));
+            done(success ? 0 : 1);
+        });
+        runner->Run(plan);
+    });
+}
