@@ -9,11 +9,16 @@
 #include "views/InformationPopupDialog.h"
 #include "views/MainForm.h"
 #include "views/PlaceholderPages.h"
+#include "views/RestoreDialog.h"
 #include "views/VerInfoPopup.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QThread>
 #include <cstdio>
@@ -109,6 +114,31 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory) {
     window.verInfoPopup().form().Button_InfoOnReset->click();
     shooter.shoot(&window.verInfoPopup(), QStringLiteral("10-factory-reset"));
     window.verInfoPopup().form().Button_Info_OK->click();
+
+    // A configuration file with two settings of its own, loaded back: the comparison.
+    QTemporaryDir files;
+    const QString config = files.filePath(QStringLiteral("unit.json"));
+    window.verInfoPopup().SaveConfiguration(config);
+    window.popup().Ok();
+    QFile file(config);
+    if (file.open(QIODevice::ReadOnly)) {
+        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonObject settings = root[QStringLiteral("settings")].toObject();
+        QJsonObject group = settings[QStringLiteral("static")].toObject();
+        group[QStringLiteral("shipName")] = QStringLiteral("SEA BREEZE");
+        settings[QStringLiteral("static")] = group;
+        QJsonObject transmitter = settings[QStringLiteral("transmitter")].toObject();
+        transmitter[QStringLiteral("longRangeAis")] = !transmitter[QStringLiteral("longRangeAis")].toBool();
+        settings[QStringLiteral("transmitter")] = transmitter;
+        root[QStringLiteral("settings")] = settings;
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(QJsonDocument(root).toJson());
+        file.close();
+    }
+    window.verInfoPopup().LoadConfiguration(config);
+    settle(300);
+    shooter.shoot(&window.verInfoPopup().restoreDialog(), QStringLiteral("10b-load-configuration"));
+    window.verInfoPopup().restoreDialog().close();
 
     window.popup().Show(QStringLiteral("Information"), QStringLiteral("Programming successful."));
     shooter.shoot(&window.popupDialog(), QStringLiteral("11-information"));

@@ -1,6 +1,7 @@
 #include "views/MainForm.h"
 
 #include "app/Controller.h"
+#include "app/config/ConfigPage.h"
 #include "app/pages/ConnectionTexts.h"
 #include "app/pages/DeviceInfo.h"
 #include "app/pages/FirmwareUpdater.h"
@@ -57,7 +58,9 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     addPage(ui->MainTab_Setup, m_setup);
     addPage(ui->MainTab_Diagnostics, m_diagnostics);
     addPage(ui->MainTab_Messenger, m_messenger);
-    m_verInfo = new TVerInfoPopup(controller, this);
+    m_config = new TConfigPage(controller, this);
+    m_verInfo = new TVerInfoPopup(controller, *m_config, this);
+    connect(m_verInfo, &TVerInfoPopup::message, m_popup, &TInformationPopup::Show);
     CreateTabs();
 
     // Navigation.

@@ -20,6 +20,7 @@ class TSetupPage;
 class TDiagnosticsPage;
 class TMessengerPage;
 class TVerInfoPopup;
+class TConfigPage;
 class QToolButton;
 class QFrame;
 
@@ -42,6 +43,7 @@ public:
     TSetupPage& setupPage() { return *m_setup; }
     TDiagnosticsPage& diagnosticsPage() { return *m_diagnostics; }
     TVerInfoPopup& verInfoPopup() { return *m_verInfo; }
+    TConfigPage& configPage() { return *m_config; }
 
     /// Shows a main page (and a tab of it), as the navigation does.
     void ShowPage(TMainPage page);
@@ -88,6 +90,7 @@ private:
     TDiagnosticsPage* m_diagnostics = nullptr;
     TMessengerPage* m_messenger = nullptr;
     TVerInfoPopup* m_verInfo = nullptr;
+    TConfigPage* m_config = nullptr;
     bool m_shown = false;
     bool m_syncing = false;
     bool m_closing = false;

@@ -2,14 +2,22 @@
 
 #include "app/Controller.h"
 #include "app/pages/DeviceInfo.h"
+#include "app/config/ConfigPage.h"
 #include "ui_VerInfoPopup.h"
+#include "views/RestoreDialog.h"
 
 #include <QClipboard>
+#include <QDate>
+#include <QFileDialog>
 #include <QGuiApplication>
 
-TVerInfoPopup::TVerInfoPopup(TKoraController& controller, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::VerInfoPopup>()), m_controller(controller) {
+TVerInfoPopup::TVerInfoPopup(TKoraController& controller, TConfigPage& config, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::VerInfoPopup>()), m_controller(controller),
+      m_config(config) {
     ui->setupUi(this);
+    m_restore = new TRestoreDialog(config, parentWidget());
+    connect(ui->Button_Info_SaveConfig, &QPushButton::clicked, this, [this] { chooseFile(true); });
+    connect(ui->Button_Info_LoadConfig, &QPushButton::clicked, this, [this] { chooseFile(false); });
     setWindowModality(Qt::WindowModal);
     showModuleCaptions(dgKORA);
 
@@ -85,10 +93,54 @@ void TVerInfoPopup::Popup() {
     ui->Layout_Factory_Reset->hide();
     ui->Button_Info_OK->setText(QStringLiteral("OK"));
     ui->Layout_Info_OnReset->setVisible(m_controller.KORA_Connected);
+    ui->Button_Info_SaveConfig->setVisible(m_controller.KORA_Connected);
+    ui->Button_Info_LoadConfig->setVisible(m_controller.KORA_Connected);
     setWindowOpacity(1.0);
     adjustSize();
     open();
     ui->Button_Info_OK->setFocus();
+}
+
+void TVerInfoPopup::chooseFile(bool save) {
+    // Not exec(): the window goes on while the user looks for the file.
+    auto* dialog = new QFileDialog(this, save ? QStringLiteral("Save configuration")
+                                              : QStringLiteral("Load configuration"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setNameFilters({QStringLiteral("Kora configuration (*.json)"),
+                            QStringLiteral("All files (*)")});
+    dialog->setDefaultSuffix(QStringLiteral("json"));
+    if (save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        const TNMEA_VER& v = m_controller.Answers.Version;
+        dialog->selectFile(QStringLiteral("kora-%1-%2-%3.json")
+                               .arg(v.PartNo, v.SerNo,
+                                    QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    connect(dialog, &QFileDialog::fileSelected, this, [this, save](const QString& path) {
+        if (save)
+            SaveConfiguration(path);
+        else
+            LoadConfiguration(path);
+    });
+    dialog->open();
+}
+
+void TVerInfoPopup::SaveConfiguration(const QString& path) {
+    QString text;
+    const bool ok = m_config.SaveTo(path, text);
+    emit message(ok ? QStringLiteral("Information") : QStringLiteral("Error!"), text);
+}
+
+void TVerInfoPopup::LoadConfiguration(const QString& path) {
+    QString error;
+    if (!m_config.Load(path, error)) {
+        emit message(QStringLiteral("Error!"), error + QStringLiteral(" Nothing was sent."));
+        return;
+    }
+    done(QDialog::Accepted);
+    m_restore->Popup();
 }
 
 void TVerInfoPopup::ShowUpdateButton(bool on) {

@@ -9,12 +9,14 @@ namespace Ui {
 class VerInfoPopup;
 }
 class TKoraController;
+class TConfigPage;
+class TRestoreDialog;
 
 /// `Popup_Ver_Info`: who the transponder is, the firmware update and the factory reset.
 class TVerInfoPopup : public QDialog {
     Q_OBJECT
 public:
-    TVerInfoPopup(TKoraController& controller, QWidget* parent);
+    TVerInfoPopup(TKoraController& controller, TConfigPage& config, QWidget* parent);
     ~TVerInfoPopup() override;
 
     Ui::VerInfoPopup& form() { return *ui; }
@@ -23,9 +25,17 @@ public:
     /// The version lines as plain text, for the clipboard.
     QString VersionText() const;
     void ShowUpdateButton(bool on);
+    /// "Save configuration…" once the file is chosen; the outcome goes to the pop-up.
+    void SaveConfiguration(const QString& path);
+    /// "Load configuration…" once the file is chosen: the comparison opens, or the pop-up says
+    /// why the file cannot be used.
+    void LoadConfiguration(const QString& path);
+    TRestoreDialog& restoreDialog() { return *m_restore; }
 
 signals:
     void factoryResetRequested();
+    /// What to tell the user after saving or loading a configuration.
+    void message(const QString& title, const QString& text);
     void firmwareUpdateRequested();
 
 protected:
@@ -36,5 +46,9 @@ private:
     void showModuleCaptions(TDeviceGroup group);
 
     std::unique_ptr<Ui::VerInfoPopup> ui;
+    void chooseFile(bool save);
+
     TKoraController& m_controller;
+    TConfigPage& m_config;
+    TRestoreDialog* m_restore = nullptr;
 };

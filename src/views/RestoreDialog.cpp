@@ -1,0 +1,127 @@
+#include "views/RestoreDialog.h"
+
+#include "app/config/ConfigPage.h"
+#include "ui_RestoreDialog.h"
+#include "views/RestoreModel.h"
+#include "views/Styles.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::RestoreDialog>()), m_page(page) {
+    ui->setupUi(this);
+    setWindowModality(Qt::WindowModal);
+    m_model = new TRestoreModel(this);
+    ui->Table_Restore_Settings->setModel(m_model);
+    ui->Table_Restore_Settings->verticalHeader()->hide();
+    QHeaderView* header = ui->Table_Restore_Settings->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    resize(820, 560);
+    ui->Table_Restore_Settings->setSelectionMode(QAbstractItemView::NoSelection);
+    ui->Table_Restore_Settings->setWordWrap(false);
+
+    connect(&m_page, &TConfigPage::planChanged, this, &TRestoreDialog::showPlan);
+    connect(ui->Edit_Restore_Mmsi, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_page.Replan(text.trimmed()); });
+    connect(ui->Button_Restore_Program, &QPushButton::clicked, this, [this] {
+        m_results.clear();
+        ui->Label_Restore_Result->setText(QStringLiteral("Programming..."));
+        ui->Button_Restore_Program->setEnabled(false);
+        ui->Button_Restore_Close->setEnabled(false);
+        ui->AniIndicator_Restore->setRunning(true);
+        m_page.Program(ChosenGroups());
+    });
+    connect(ui->Button_Restore_Close, &QPushButton::clicked, this, &TRestoreDialog::reject);
+    connect(ui->List_Restore_Groups, &QListWidget::itemChanged, this, [this] {
+        const TRestorePlan& plan = m_page.Plan();
+        ui->Button_Restore_Program->setEnabled(!ChosenGroups().isEmpty() && plan.mmsiError.isEmpty() &&
+                                               !m_page.isProgramming());
+    });
+    connect(&m_page, &TConfigPage::groupFinished, this, [this](TConfigGroup group, bool ok) {
+        m_results << ConfigGroupTitle(group) + QStringLiteral(": ") +
+                         (ok ? QStringLiteral("programmed and read back")
+                             : QStringLiteral("FAILED, the transponder did not confirm it"));
+        ui->Label_Restore_Result->setText(m_results.join(u'\n'));
+    });
+    connect(&m_page, &TConfigPage::finished, this, [this](bool ok) {
+        m_results << (ok ? QStringLiteral("Restore complete.")
+                         : QStringLiteral("Restore incomplete: see the groups above."));
+        ui->AniIndicator_Restore->setRunning(false);
+        ui->Button_Restore_Close->setEnabled(true);
+        m_page.Replan(ui->Edit_Restore_Mmsi->text().trimmed());
+        ui->Label_Restore_Result->setText(m_results.join(u'\n'));
+    });
+}
+
+TRestoreDialog::~TRestoreDialog() = default;
+
+void TRestoreDialog::Popup() {
+    m_results.clear();
+    ui->Label_Restore_Result->clear();
+    ui->Edit_Restore_Mmsi->clear();
+    ui->Button_Restore_Close->setEnabled(true);
+    showPlan();
+    open();
+    ui->Table_Restore_Settings->setFocus();
+}
+
+void TRestoreDialog::showPlan() {
+    const TRestorePlan& plan = m_page.Plan();
+    m_model->setPlan(plan);
+    ui->Table_Restore_Settings->resizeRowsToContents();
+
+    QString source = QStringLiteral("File %1, saved %2 from %3.\nTransponder: %4.")
+                         .arg(QFileInfo(m_page.FilePath()).fileName(),
+                              m_page.File().saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                              TConfigPage::DeviceText(m_page.File().device),
+                              TConfigPage::DeviceText(m_page.Unit()));
+    if (m_page.File().device.group != m_page.Unit().group)
+        source += QStringLiteral("\nThe file comes from another model: only the settings this "
+                                 "transponder has are programmed.");
+    ui->Label_Restore_Source->setText(source);
+
+    // Keep the user's ticks across a new comparison; new groups start ticked.
+    QList<TConfigGroup> unticked;
+    for (int i = 0; i < ui->List_Restore_Groups->count(); ++i) {
+        const QListWidgetItem* item = ui->List_Restore_Groups->item(i);
+        if (item->checkState() == Qt::Unchecked) unticked << TConfigGroup(item->data(Qt::UserRole).toInt());
+    }
+    const QSignalBlocker block(ui->List_Restore_Groups);
+    ui->List_Restore_Groups->clear();
+    for (const auto& job : plan.jobs) {
+        auto* item = new QListWidgetItem(ConfigGroupTitle(job.first), ui->List_Restore_Groups);
+        item->setData(Qt::UserRole, int(job.first));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(unticked.contains(job.first) ? Qt::Unchecked : Qt::Checked);
+    }
+    const bool mmsi = m_page.MmsiUnset();
+    ui->Label_Restore_Mmsi->setVisible(mmsi);
+    ui->Edit_Restore_Mmsi->setVisible(mmsi);
+    ui->Label_Restore_MmsiHint->setVisible(mmsi);
+    SetStyleName(ui->Edit_Restore_Mmsi, plan.mmsiError.isEmpty() ? QStringLiteral("editstyle")
+                                                                 : QStringLiteral("editstyle_Error"));
+    if (!plan.mmsiError.isEmpty())
+        ui->Label_Restore_Result->setText(plan.mmsiError);
+    else if (!plan.hasChanges() && m_results.isEmpty())
+        ui->Label_Restore_Result->setText(
+            QStringLiteral("Nothing to program: the transponder holds the file's settings."));
+    ui->Button_Restore_Program->setEnabled(plan.hasChanges() && plan.mmsiError.isEmpty() &&
+                                           !m_page.isProgramming());
+}
+
+QList<TConfigGroup> TRestoreDialog::ChosenGroups() const {
+    QList<TConfigGroup> chosen;
+    for (int i = 0; i < ui->List_Restore_Groups->count(); ++i) {
+        const QListWidgetItem* item = ui->List_Restore_Groups->item(i);
+        if (item->checkState() == Qt::Checked) chosen << TConfigGroup(item->data(Qt::UserRole).toInt());
+    }
+    return chosen;
+}
+
+void TRestoreDialog::reject() {
+    if (m_page.isProgramming()) return; // the groups finish first
+    QDialog::reject();
+}

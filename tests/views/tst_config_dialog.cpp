@@ -1,0 +1,112 @@
+// Saving and loading a configuration in the window, against the simulated transponder: the
+// file is written, a changed file opens the comparison, the ticked groups are programmed and
+// reported, a damaged file is refused with nothing sent.
+
+#include "WindowRig.h"
+
+#include "app/config/ConfigPage.h"
+#include "ui_RestoreDialog.h"
+#include "views/RestoreDialog.h"
+#include "views/VerInfoPopup.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestConfigDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void saveLoadProgram();
+    void damagedFileSendsNothing();
+};
+
+void TestConfigDialog::saveLoadProgram() {
+    WindowRig rig;
+    if (!rig.start()) QSKIP("no pseudo-terminal on this system");
+    QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("unit.json");
+    TVerInfoPopup& info = rig.window->verInfoPopup();
+
+    info.SaveConfiguration(path);
+    QVERIFY2(rig.waitForPopup(2000).startsWith("Information|The configuration of M51345"),
+             qPrintable(rig.popup().view().text));
+    rig.popup().Ok();
+
+    // The file gets another ship name and another CPA distance.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject settings = root["settings"].toObject();
+    QJsonObject group = settings["static"].toObject();
+    group["shipName"] = "FROM FILE";
+    settings["static"] = group;
+    QJsonObject alarms = settings["alarms"].toObject();
+    QJsonObject cpa = alarms["cpa"].toObject();
+    cpa["distance"] = 33;
+    alarms["cpa"] = cpa;
+    settings["alarms"] = alarms;
+    root["settings"] = settings;
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    info.LoadConfiguration(path);
+    TRestoreDialog& dialog = info.restoreDialog();
+    QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isVisible(); }, 2000));
+    auto& form = dialog.form();
+    QAbstractItemModel* model = form.Table_Restore_Settings->model();
+    QStringList changing;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 0).data(Qt::FontRole).value<QFont>().bold())
+            changing << model->index(r, 0).data().toString() + u'=' + model->index(r, 1).data().toString();
+    QCOMPARE(changing.size(), 2);
+    QVERIFY(changing.first().endsWith("Ship name=FROM FILE"));
+    QCOMPARE(form.List_Restore_Groups->count(), 2);
+
+    // Only the static data: the alarms stay as they are.
+    for (int i = 0; i < form.List_Restore_Groups->count(); ++i) {
+        QListWidgetItem* item = form.List_Restore_Groups->item(i);
+        if (item->text() != "Static data") item->setCheckState(Qt::Unchecked);
+    }
+    const QByteArrayList cpaBefore = rig.sim->device().values("CPA");
+    QTest::mouseClick(form.Button_Restore_Program, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&form] { return form.Label_Restore_Result->text().contains("Restore complete."); },
+                            30000 * slowdown()));
+    QVERIFY(form.Label_Restore_Result->text().contains("Static data: programmed and read back"));
+    QCOMPARE(rig.sim->device().values("SSD").value(1), QByteArray("FROM FILE"));
+    QCOMPARE(rig.sim->device().values("CPA"), cpaBefore);
+    QVERIFY(!rig.popup().isOpen()); // the outcome is in the dialog, not in pop-ups
+    QVERIFY(!rig.controller->Busy());
+    // What is left to change is the alarm group.
+    QCOMPARE(form.List_Restore_Groups->count(), 1);
+    QTest::mouseClick(form.Button_Restore_Close, Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestConfigDialog::damagedFileSendsNothing() {
+    WindowRig rig;
+    if (!rig.start()) QSKIP("no pseudo-terminal on this system");
+    QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("damaged.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"kora-tool configuration\": 1, \"settings\": {\"static\": {\"shipType\": \"x\"}}}");
+    file.close();
+    const int settingsBefore = rig.sim->counters().device.settings.size();
+    rig.window->verInfoPopup().LoadConfiguration(path);
+    QCOMPARE(rig.waitForPopup(2000),
+             QStringLiteral("Error!|The file is damaged: the value of \"Vessel type\" (x) is not "
+                            "valid. Nothing was sent."));
+    QVERIFY(!rig.window->verInfoPopup().restoreDialog().isVisible());
+    QCOMPARE(rig.sim->counters().device.settings.size(), settingsBefore);
+}
+
+QTEST_MAIN(TestConfigDialog)
+#include "tst_config_dialog.moc"
