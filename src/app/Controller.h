@@ -170,6 +170,10 @@ public:
     void StartProgramming(const TReqSet& job, int firstTickMs);
 
     void SetBusy(bool on);
+    /// Sends a fixed sentence at once on the link in use, outside the sequencer (the transmitter
+    /// test), and keeps the next timed step 200 ms behind it. False when no link is open or the
+    /// write failed.
+    bool SendDirect(const QString& body);
     /// The navigation unlock: pages can be browsed without a transponder.
     void UnlockNavigation();
     bool NavigationUnlocked() const { return m_navigationUnlocked; }

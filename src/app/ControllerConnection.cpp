@@ -31,6 +31,15 @@ void TKoraController::sendFixed(const QString& body, bool echo) {
     m_sender.sendBody(body, echo);
 }
 
+bool TKoraController::SendDirect(const QString& body) {
+    Link* link = activeLink();
+    if (!link) return false;
+    m_sender.setLink(link);
+    const bool sent = m_sender.sendBody(body, true);
+    m_steps->wait(200);
+    return sent;
+}
+
 void TKoraController::queuePaced(Link* link, TPacedSequence sequence, bool echoFixed) {
     for (const TPacedStep& step : sequence) {
         m_steps->add(

@@ -32,6 +32,7 @@ void TInformationPopupDialog::present(const TPopupView& view) {
     ui->Edit_Popup_InformationError_AdminPW->clear();
     ui->Edit_Popup_InformationError_AdminPW->setVisible(view.password);
     ui->Button_Popup_InformationError_Cancel->setVisible(view.secondButton);
+    ui->Button_Popup_InformationError_Cancel->setText(view.secondCaption);
     ui->Button_Popup_InformationError_OK->setText(view.okCaption);
     ui->Button_Popup_InformationError_OK->setDefault(true);
     setWindowTitle(view.title);

@@ -2,6 +2,8 @@
 
 #include "app/Controller.h"
 #include "app/config/ConfigPage.h"
+#include "app/pages/AdminMode.h"
+#include "app/pages/CloudPage.h"
 #include "app/pages/ConnectionTexts.h"
 #include "app/pages/DeviceInfo.h"
 #include "app/pages/FirmwareUpdater.h"
@@ -137,6 +139,15 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
             &TKoraController::ResetDevice);
     connect(m_verInfo, &TVerInfoPopup::firmwareUpdateRequested, this,
             &TMainForm::startFirmwareUpdate);
+
+    // Alt with the right button on the anchor or the cloud panel: the administrator mode.
+    for (TClickablePanel* panel : {ui->Panel_StatusBar_Anchor, ui->Panel_StatusBar_MIOT})
+        connect(panel, &TClickablePanel::pressed, this,
+                [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+                    m_admin->Gesture(button, button, modifiers);
+                });
+    connect(m_admin, &TAdminMode::adminModeChanged, this, &TMainForm::ShowAdminMode);
+    connect(m_cloud, &TCloudPage::stateChanged, this, &TMainForm::ShowCloudState);
 }
 
 TMainForm::~TMainForm() = default;
@@ -332,9 +343,8 @@ void TMainForm::SetConnectionState(int state) {
     ui->Glyph_StatusBar_CloudConnection->setPixmap(
         SvgIcon(QStringLiteral("cloud-disconnected"), QColor(0x9A, 0xA8, 0xB6)).pixmap(18, 18));
     ui->Panel_StatusBar_Device->setEnabled(false);
-    ui->Panel_StatusBar_Admin->hide();
-    ui->Button_Admin->hide();
-    m_setup->tabs()->setTabVisible(int(TSetupTab::Admin), false);
+    ShowAdminMode(false);
+    ui->Label_StatusBar_MIOT_UNI->clear();
     for (TLamp* lamp : ui->Layout_LED->findChildren<TLamp*>())
         lamp->setOff();
     setNavigationEnabled(false, false);
@@ -363,6 +373,36 @@ void TMainForm::ApplyDeviceType(TDeviceGroup group, bool lan) {
     }
     ui->Panel_StatusBar_MIOT->setVisible(layout.cloudPanels);
     ui->Panel_StatusBar_CloudConnection->setVisible(layout.cloudPanels);
+}
+
+void TMainForm::ShowAdminMode(bool on) {
+    m_setup->tabs()->setTabVisible(int(TSetupTab::Admin), on);
+    ui->Panel_StatusBar_Admin->setVisible(on);
+    ui->Image_StatusBar_AdminPW->setVisible(on);
+    ui->Image_StatusBar_AdminDongle->setVisible(false);
+    ui->Button_Admin->setVisible(on);
+    ShowCloudState();
+}
+
+void TMainForm::ShowCloudState() {
+    if (!m_controller.KORA_Connected) return;
+    ui->Label_StatusBar_MIOT->setText(QStringLiteral("SABLO"));
+    const bool on = m_cloud->CloudOn();
+    ui->Label_StatusBar_MIOT_UNI->setText(on ? QStringLiteral("✔") : QStringLiteral("✖"));
+    SetStyleProperty(ui->Label_StatusBar_MIOT_UNI, "tone", on ? QStringLiteral("green")
+                                                              : QStringLiteral("orange"));
+    // No cloud picture while the administrator mode is on.
+    if (m_controller.bAdminMode) {
+        ui->Glyph_StatusBar_CloudConnection->clear();
+        return;
+    }
+    const bool connected = m_cloud->CloudConnected();
+    ui->Glyph_StatusBar_CloudConnection->setPixmap(
+        SvgIcon(connected ? QStringLiteral("cloud-connected") : QStringLiteral("cloud-disconnected"),
+                connected ? QColor(0x5B, 0xD2, 0x7A) : QColor(0x9A, 0xA8, 0xB6))
+            .pixmap(18, 18));
+    SetStyleProperty(ui->Label_StatusBar_CloudConnection, "tone",
+                     connected ? QStringLiteral("green") : QStringLiteral("grey"));
 }
 
 // --- the firmware updater ------------------------------------------------------------------------

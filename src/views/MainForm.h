@@ -21,6 +21,8 @@ class TDiagnosticsPage;
 class TMessengerPage;
 class TVerInfoPopup;
 class TConfigPage;
+class TCloudPage;
+class TAdminMode;
 class QToolButton;
 class QFrame;
 
@@ -44,6 +46,8 @@ public:
     TDiagnosticsPage& diagnosticsPage() { return *m_diagnostics; }
     TVerInfoPopup& verInfoPopup() { return *m_verInfo; }
     TConfigPage& configPage() { return *m_config; }
+    TAdminMode& adminMode() { return *m_admin; }
+    TCloudPage& cloudPage() { return *m_cloud; }
 
     /// Shows a main page (and a tab of it), as the navigation does.
     void ShowPage(TMainPage page);
@@ -77,6 +81,10 @@ private:
     /// Creates the forms of the Setup and Diagnostics tabs and their page objects
     /// (MainFormTabs.cpp: one line per tab).
     void CreateTabs();
+    /// The administrator controls of the window and the status bar, on or off.
+    void ShowAdminMode(bool on);
+    /// The cloud marks of the status bar.
+    void ShowCloudState();
 
     std::unique_ptr<Ui::MainForm> ui;
     TKoraController& m_controller;
@@ -91,6 +99,8 @@ private:
     TMessengerPage* m_messenger = nullptr;
     TVerInfoPopup* m_verInfo = nullptr;
     TConfigPage* m_config = nullptr;
+    TCloudPage* m_cloud = nullptr;
+    TAdminMode* m_admin = nullptr;
     bool m_shown = false;
     bool m_syncing = false;
     bool m_closing = false;

@@ -36,6 +36,8 @@ void TInformationPopup::AskPassword(const QString& title, const QString& text) {
     view.title = title;
     view.text = text;
     view.password = true;
+    view.secondButton = true;
+    view.secondCaption = QStringLiteral("Cancel");
     open(view);
 }
 
@@ -78,6 +80,7 @@ void TInformationPopup::open(TPopupView view) {
     } else if (!m_restartQuestion && !c.ButtonFormatPressed) {
         view.okCaption = QStringLiteral("OK");
     }
+    if (view.password) view.okCaption = QStringLiteral("OK");
 
     m_view = view;
     m_open = true;

@@ -13,6 +13,7 @@ struct TPopupView {
     QString title = QStringLiteral("Information");
     QString text;
     QString okCaption = QStringLiteral("OK");
+    QString secondCaption = QStringLiteral("No");
     bool secondButton = false; ///< "No": the pop-up asks a question
     bool password = false;     ///< the administrator password entry
 
