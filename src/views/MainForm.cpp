@@ -222,7 +222,9 @@ void TMainForm::TabControl_MainChange() {
         SetStyleProperty(n.button, "active", n.page == page);
     }
     ui->Rectangle_LED->setVisible(page != TMainPage::Start);
-    if (page == TMainPage::Setup) {
+    // Entering the Setup page starts at its first tab; the controller echoing the page shown
+    // back (m_syncing) must not move the user off the tab just chosen.
+    if (page == TMainPage::Setup && !m_syncing) {
         QTabWidget* tabs = m_setup->tabs();
         tabs->setTabVisible(int(TSetupTab::Admin), m_controller.bAdminMode);
         // The first tab this device has.

@@ -13,6 +13,7 @@
 #include "views/Styles.h"
 #include "views/VerInfoPopup.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
@@ -300,6 +301,8 @@ void TestMainForm::everyInputIsNamedAndReachable() {
             const bool button = qobject_cast<QAbstractButton*>(widget) &&
                                 !qobject_cast<QLineEdit*>(widget->parentWidget());
             if (!input && !button) continue;
+            if (qobject_cast<QAbstractItemView*>(widget->parentWidget()))
+                continue; // a table's corner button belongs to the table, which is named
             if (qobject_cast<QLineEdit*>(widget) && (qobject_cast<QComboBox*>(widget->parentWidget()) ||
                                                    qobject_cast<QAbstractSpinBox*>(widget->parentWidget())))
                 continue; // the edit inside a combo or spin box speaks for the box

@@ -1,0 +1,178 @@
+#include "app/pages/InterfacesPage.h"
+
+#include "app/Controller.h"
+#include "app/pages/InformationPopup.h"
+#include "app/pages/RoutingGridModel.h"
+#include "device/SettingsLock.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+struct RowAnswer {
+    TNMEA_Typ typ;
+    int row;
+    TNMEA_OUTPUT TNMEA_KORA_Interface::*field;
+};
+constexpr RowAnswer kRowAnswers[] = {
+    {nmNMEA1, rowNMEA1, &TNMEA_KORA_Interface::NMEA1_Output},
+    {nmNMEA2, rowNMEA2, &TNMEA_KORA_Interface::NMEA2_Output},
+    {nmMUX, rowNMEA3, &TNMEA_KORA_Interface::NMEA3_Output},
+    {nmUSB, rowUSB, &TNMEA_KORA_Interface::USB_Output},
+    {nmWIFI_CONF, rowWiFi, &TNMEA_KORA_Interface::WIFI_Output},
+    {nmAIS_CONF, rowAIS, &TNMEA_KORA_Interface::AIS_Output},
+};
+
+} // namespace
+
+TInterfacesPage::TInterfacesPage(TKoraController& controller, TInformationPopup& popup,
+                                 QObject* parent)
+    : QObject(parent), m_controller(controller), m_popup(popup),
+      m_model(new TRoutingGridModel(this)) {
+    connect(&controller, &TKoraController::answerShown, this,
+            [this](TNMEA_Typ typ) { onAnswer(typ); });
+    connect(&controller, &TKoraController::busyChanged, this, [this](bool on) {
+        if (!on) setSaveEnabled(false);
+    });
+    connect(&controller, &TKoraController::deviceTypeChanged, this,
+            [this](TDeviceGroup group, bool lan) {
+                TRoutingGrid grid = m_model->grid();
+                LayoutRoutingGrid(grid, group, lan);
+                setGrid(grid);
+                emit layoutChanged();
+            });
+    connect(&controller, &TKoraController::connectionStateChanged, this, [this](int state) {
+        if (state != 0) return;
+        TRoutingGrid grid = m_model->grid();
+        EmptyDeviceDependentCells(grid);
+        setGrid(grid);
+    });
+    connect(&controller, &TKoraController::pageShownChanged, this, [this](const TPageShown& p) {
+        // Once the user chose the GNSS routing here, the row shows that choice.
+        if (p.main != TMainPage::Setup || p.setup != TSetupTab::Interfaces) return;
+        if (!m_controller.bGPSUserSettingsSet) return;
+        TRoutingGrid grid = m_model->grid();
+        ShowGpsRow(grid, m_controller.GPSUserSettings);
+        setGrid(grid);
+    });
+    connect(&popup, &TInformationPopup::interfaceDefaultsConfirmed, this,
+            &TInterfacesPage::applyDefaults);
+}
+
+const TRoutingGrid& TInterfacesPage::grid() const {
+    return m_model->grid();
+}
+
+QStringList TInterfacesPage::FilterItems(int list) const {
+    const TKORA_Setting& s = m_controller.KORA_Setting;
+    QStringList items = list == 0 ? s.TargetRange1() : s.TargetRange2();
+    // The transponder's "no limit" has no range of its own; it is offered so that a unit set
+    // that way keeps its setting when the page is saved.
+    items << QStringLiteral("no limit");
+    return items;
+}
+
+bool TInterfacesPage::ThirdPortBaudVisible() const {
+    return !m_model->grid().thirdIsLan();
+}
+
+void TInterfacesPage::setGrid(const TRoutingGrid& grid) {
+    m_model->setGrid(grid);
+}
+
+void TInterfacesPage::setSaveEnabled(bool on) {
+    if (m_saveEnabled == on) return;
+    m_saveEnabled = on;
+    emit saveEnabledChanged(on);
+}
+
+void TInterfacesPage::onAnswer(int typ) {
+    const TNMEA_KORA_Interface& i = m_controller.syInterf_KORA;
+    TRoutingGrid grid = m_model->grid();
+    for (const RowAnswer& a : kRowAnswers) {
+        if (a.typ != typ) continue;
+        const TNMEA_OUTPUT& out = i.*a.field;
+        ShowRoutingRow(grid, a.row, out);
+        const int baud = int(out.baudRate);
+        if (typ == nmNMEA1) m_shown.bauds.io1 = baud;
+        if (typ == nmNMEA2) m_shown.bauds.io2 = baud;
+        if (typ == nmMUX) m_shown.bauds.io3 = baud;
+        setGrid(grid);
+        emit shownChanged();
+        return;
+    }
+    if (typ == nmGPSCONF) {
+        ShowGpsRow(grid, i.GPS_Output);
+        setGrid(grid);
+    } else if (typ == nmNDFILT) {
+        m_shown.filterNmea = DistanceFilterIndex(i.DistFilt.DistFlt1_Limit);
+        m_shown.filterUsbWiFiN2K = DistanceFilterIndex(i.DistFilt.DistFlt2_Limit);
+        emit shownChanged();
+    }
+}
+
+bool TInterfacesPage::CellClicked(int row, int col) {
+    TRoutingGrid grid = m_model->grid();
+    if (!ToggleRoute(grid, row, col)) return false;
+    setGrid(grid);
+    m_controller.FSettingsEditByUser = true;
+    setSaveEnabled(true);
+    return true;
+}
+
+void TInterfacesPage::Edited(const TInterfacesInput& input) {
+    // What the read-out selects in the lists is no edit of the user's.
+    if (m_controller.Sequencer().ScanProc.InitialScan) return;
+    m_shown = input;
+    m_controller.FSettingsEditByUser = true;
+    setSaveEnabled(true);
+}
+
+void TInterfacesPage::program(int firstTickMs) {
+    TKoraController& c = m_controller;
+    const TNMEA_DFILT filters = CollectDistanceFilters(m_shown.filterNmea, m_shown.filterUsbWiFiN2K);
+    {
+        const QMutexLocker lock(&SettingsLock());
+        c.syInterf_KORA.DistFilt = filters;
+        TKORA_DFILT& f = c.KORA_Setting.DistFilter;
+        f.DistFlt1_Limit = filters.DistFlt1_Limit;
+        f.DistFlt2_Limit = filters.DistFlt2_Limit;
+        f.DistFltOut1_en = filters.DistFltOut1_en;
+        f.DistFltOut2_en = filters.DistFltOut2_en;
+        CollectRouting(m_model->grid(), m_shown.bauds, c.KORA_Setting, c.GPSUserSettings);
+    }
+    c.bGPSUserSettingsSet = true;
+    using enum TScanReq;
+    TReqSet job{REQ_NMEA1, REQ_NMEA2, REQ_USB, REQ_WIFI, REQ_AIS, REQ_NDFILT};
+    if (c.DeviceType != dgKORAS_2G || c.DeviceLAN) job.insert(REQ_MUX);
+    c.StartProgramming(job, firstTickMs);
+}
+
+void TInterfacesPage::Save(const TInterfacesInput& input) {
+    if (!m_controller.FSettingsEditByUser) return;
+    m_controller.FSettingsEditByUser = false;
+    setSaveEnabled(false);
+    m_shown = input;
+    program(2000);
+}
+
+void TInterfacesPage::Default() {
+    m_controller.bInterfaceDefaultPending = true;
+    m_popup.Show(QStringLiteral("Information"),
+                 QStringLiteral("Do you really want to reset all Interface settings to factory "
+                                "state?"));
+}
+
+void TInterfacesPage::applyDefaults() {
+    m_controller.bInterfaceDefaultPending = false;
+    m_shown.filterNmea = 0;
+    m_shown.filterUsbWiFiN2K = 0;
+    m_shown.bauds = TPortBauds{1, 1, 0};
+    TRoutingGrid grid = m_model->grid();
+    ApplyDefaultRoutes(grid);
+    setGrid(grid);
+    emit shownChanged();
+    m_controller.FSettingsEditByUser = false;
+    setSaveEnabled(false);
+    program(200);
+}

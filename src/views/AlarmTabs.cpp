@@ -1,0 +1,192 @@
+#include "views/AlarmTabs.h"
+
+#include "ui_AnchorTab.h"
+#include "ui_CpaTab.h"
+#include "views/Styles.h"
+#include "views/SvgIcon.h"
+#include "views/ToggleSwitch.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+void showAlarm(const TAlarmView& alarm, TToggleSwitch* sw, QLabel* state) {
+    sw->setOn(alarm.switchOn);
+    sw->setEnabled(alarm.switchEnabled);
+    state->setText(AlarmStateText(alarm.state));
+    SetStyleProperty(state, "tone",
+                     alarm.state == TAlarmState::Hardware ? QStringLiteral("warning") : QString());
+}
+
+void showHint(const TInputHint& hint, QWidget* row, QLabel* text) {
+    row->setVisible(hint.visible);
+    text->setText(hint.text);
+}
+
+/// Key presses reach the spin box's edit; test drivers send them to the box itself.
+void watchKeys(QSpinBox* box, QObject* filter) {
+    box->installEventFilter(filter);
+    if (auto* edit = box->findChild<QLineEdit*>()) edit->installEventFilter(filter);
+}
+
+void markField(QWidget* w, bool refused) {
+    if (!w) return;
+    if (refused) {
+        SetStyleName(w, QStringLiteral("numberboxstyle_Error"));
+        Shake(w);
+    } else {
+        StopShake(w);
+        SetStyleName(w, QStringLiteral("numberboxstyle"));
+    }
+}
+
+void showPicture(QLabel* picture, const char* name) {
+    picture->setPixmap(SvgPixmap(QString::fromLatin1(name), picture->size(),
+                                 picture->devicePixelRatioF()));
+}
+
+} // namespace
+
+// --- CPA ---------------------------------------------------------------------------------------
+
+TCpaTab::TCpaTab(TCpaPage& page, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::CpaTab>()), m_page(page) {
+    ui->setupUi(this);
+    watchKeys(ui->NumberBox_SetupCPA_CPA, this);
+    watchKeys(ui->NumberBox_SetupCPA_tCPA, this);
+    for (QSpinBox* b : {ui->NumberBox_SetupCPA_CPA, ui->NumberBox_SetupCPA_tCPA})
+        connect(b, &QSpinBox::valueChanged, this, [this] {
+            if (!m_filling) m_page.Edited();
+        });
+    connect(ui->Rectangle_SetupCPA_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
+            [this] { m_page.SwitchClicked(Input()); });
+    connect(ui->Button_SetupCPA_Save, &QPushButton::clicked, this,
+            [this] { m_page.Save(Input()); });
+    connect(&m_page, &TCpaPage::saveEnabledChanged, ui->Button_SetupCPA_Save,
+            &QPushButton::setEnabled);
+    connect(&m_page, &TCpaPage::shownChanged, this, &TCpaTab::show);
+    connect(&m_page, &TCpaPage::hintChanged, this, [this] {
+        showHint(m_page.Hint(), ui->Layout_SetupCPA_InputHint, ui->Label_SetupCPA_InputHint);
+    });
+    connect(&m_page, &TCpaPage::fieldRefused, this, [this](TAlarmField f) {
+        markField(box(f), true);
+        if (QSpinBox* b = box(f)) b->setFocus();
+    });
+    connect(&m_page, &TCpaPage::fieldAccepted, this,
+            [this](TAlarmField f) { markField(box(f), false); });
+    show();
+    showHint(m_page.Hint(), ui->Layout_SetupCPA_InputHint, ui->Label_SetupCPA_InputHint);
+}
+
+TCpaTab::~TCpaTab() = default;
+
+TCpaInput TCpaTab::Input() const {
+    return {ui->NumberBox_SetupCPA_CPA->cleanText(), ui->NumberBox_SetupCPA_tCPA->cleanText()};
+}
+
+QSpinBox* TCpaTab::box(TAlarmField field) const {
+    if (field == TAlarmField::Cpa) return ui->NumberBox_SetupCPA_CPA;
+    if (field == TAlarmField::Tcpa) return ui->NumberBox_SetupCPA_tCPA;
+    return nullptr;
+}
+
+void TCpaTab::show() {
+    showAlarm(m_page.Alarm(), ui->Switch_SetupCPA_Activate, ui->Label_SetupCPA_Activate);
+    const TCpaInput& shown = m_page.Shown();
+    m_filling = true;
+    if (!shown.cpaMeters.isEmpty()) ui->NumberBox_SetupCPA_CPA->setValue(shown.cpaMeters.toInt());
+    if (!shown.tcpaMinutes.isEmpty())
+        ui->NumberBox_SetupCPA_tCPA->setValue(shown.tcpaMinutes.toInt());
+    m_filling = false;
+    markField(ui->NumberBox_SetupCPA_CPA, false);
+    markField(ui->NumberBox_SetupCPA_tCPA, false);
+}
+
+void TCpaTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showPicture(ui->Image_SetupCPA, "cpa-alarm");
+}
+
+bool TCpaTab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool tcpa = watched == ui->NumberBox_SetupCPA_tCPA ||
+                      watched->parent() == ui->NumberBox_SetupCPA_tCPA;
+    const TKeyCheck check = m_page.NumberKey(tcpa ? TAlarmField::Tcpa : TAlarmField::Cpa,
+                                             key->key(), key->text(), key->modifiers());
+    return !check.accepted;
+}
+
+// --- Anchor ------------------------------------------------------------------------------------
+
+TAnchorTab::TAnchorTab(TAnchorPage& page, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::AnchorTab>()), m_page(page) {
+    ui->setupUi(this);
+    QSpinBox* radius = ui->NumberBox_SetupAnchor_Meter;
+    watchKeys(radius, this);
+    connect(radius, &QSpinBox::valueChanged, this, [this](int meters) {
+        if (m_filling) return;
+        ui->Label_SetupAnchor_Feet->setText(QStringLiteral("( ") + AnchorFeetText(meters) +
+                                            QStringLiteral(" feet )"));
+        m_page.Edited();
+    });
+    connect(ui->Rectangle_SetupAnchor_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
+            [this] { m_page.SwitchClicked(Radius()); });
+    connect(ui->Button_SetupAnchor_Save, &QPushButton::clicked, this,
+            [this] { m_page.Save(Radius()); });
+    connect(&m_page, &TAnchorPage::saveEnabledChanged, ui->Button_SetupAnchor_Save,
+            &QPushButton::setEnabled);
+    connect(&m_page, &TAnchorPage::shownChanged, this, &TAnchorTab::show);
+    connect(&m_page, &TAnchorPage::hintChanged, this, [this] {
+        showHint(m_page.Hint(), ui->Layout_SetupAnchor_InputHint, ui->Label_SetupAnchor_InputHint);
+    });
+    connect(&m_page, &TAnchorPage::fieldRefused, this, [this](TAlarmField) {
+        markField(ui->NumberBox_SetupAnchor_Meter, true);
+        ui->NumberBox_SetupAnchor_Meter->setFocus();
+    });
+    connect(&m_page, &TAnchorPage::fieldAccepted, this,
+            [this](TAlarmField) { markField(ui->NumberBox_SetupAnchor_Meter, false); });
+    show();
+    showHint(m_page.Hint(), ui->Layout_SetupAnchor_InputHint, ui->Label_SetupAnchor_InputHint);
+}
+
+TAnchorTab::~TAnchorTab() = default;
+
+QString TAnchorTab::Radius() const {
+    return ui->NumberBox_SetupAnchor_Meter->cleanText();
+}
+
+void TAnchorTab::show() {
+    showAlarm(m_page.Alarm(), ui->Switch_SetupAnchor_Activate, ui->Label_SetupAnchor_Activate);
+    m_filling = true;
+    if (!m_page.RadiusShown().isEmpty())
+        ui->NumberBox_SetupAnchor_Meter->setValue(m_page.RadiusShown().toInt());
+    m_filling = false;
+    ui->Label_SetupAnchor_Feet->setText(m_page.FeetText());
+    if (!m_page.FeetText().isEmpty()) markField(ui->NumberBox_SetupAnchor_Meter, false);
+}
+
+void TAnchorTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showPicture(ui->Image_SetupAnchor, "anchor-watch");
+}
+
+bool TAnchorTab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const TKeyCheck check =
+        m_page.NumberKey(TAlarmField::Radius, key->key(), key->text(), key->modifiers());
+    return !check.accepted;
+}
+
+// --- status bar --------------------------------------------------------------------------------
+
+void BindAlarmMark(QLabel* mark, TAlarmPageBase& page) {
+    QObject::connect(&page, &TAlarmPageBase::markChanged, mark,
+                     [mark](const QString& text, bool on) {
+                         mark->setText(text);
+                         SetStyleProperty(mark, "tone", on ? QStringLiteral("green")
+                                                           : QStringLiteral("orange"));
+                     });
+}
