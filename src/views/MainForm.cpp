@@ -365,7 +365,15 @@ void TMainForm::ApplyDeviceType(TDeviceGroup group, bool lan) {
 // --- the firmware updater ------------------------------------------------------------------------
 
 void TMainForm::startFirmwareUpdate() {
-    const QString error = StartFirmwareUpdater(QCoreApplication::applicationDirPath());
+    // The updater needs the serial port for itself: the link is dropped without its goodbye,
+    // but only once the updater is known to be there, so a missing one costs no connection.
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (FindFirmwareUpdater(dir).isEmpty()) {
+        m_popup->Show(QStringLiteral("Error!"), StartFirmwareUpdater(dir));
+        return;
+    }
+    if (m_controller.SerialOpen()) m_controller.HandleDisconnectUSB(false);
+    const QString error = StartFirmwareUpdater(dir);
     if (!error.isEmpty()) m_popup->Show(QStringLiteral("Error!"), error);
 }
 
