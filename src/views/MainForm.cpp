@@ -249,6 +249,12 @@ void TMainForm::syncPageFromController(const TPageShown& page) {
         ui->TabControl_Main->setCurrentIndex(int(page.main));
     else
         TabControl_MainChange();
+    // The tab the controller speaks of stays the one shown (entering the page picked the first).
+    for (const auto& [tabs, index] : {std::pair{m_setup->tabs(), int(page.setup)},
+                                      std::pair{m_diagnostics->tabs(), int(page.diag)}}) {
+        const QSignalBlocker block(tabs);
+        if (tabs->isTabVisible(index)) tabs->setCurrentIndex(index);
+    }
     m_syncing = false;
 }
 

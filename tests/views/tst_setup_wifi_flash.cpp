@@ -50,11 +50,20 @@ std::unique_ptr<WindowRig> startRig(const QByteArray& partNumber) {
     return rig;
 }
 
-/// Shows a setup tab and waits until its entry read is answered.
-bool enterTab(WindowRig& rig, TSetupTab tab) {
+/// Shows a setup tab and waits until its entry read (of `answer`, among others) is answered.
+bool enterTab(WindowRig& rig, TSetupTab tab, const QString& answer) {
+    // Out of the read-out and any earlier read first.
+    if (!QTest::qWaitFor([&rig] { return rig.controller->Sequencer().ScanProc.Job.empty(); },
+                         10000 * slowdown()))
+        return false;
+    const int before = rig.sim->counters().device.requests.value(answer);
     rig.window->ShowSetupTab(tab);
-    return QTest::qWaitFor([&rig] { return rig.controller->Sequencer().ScanProc.Job.empty(); },
-                           10000 * slowdown());
+    return QTest::qWaitFor(
+        [&] {
+            return rig.sim->counters().device.requests.value(answer) > before &&
+                   rig.controller->Sequencer().ScanProc.Job.empty();
+        },
+        10000 * slowdown());
 }
 
 } // namespace
@@ -144,9 +153,7 @@ void TestSetupWiFiFlash::flashEntrySwitchAndCardUse() {
     auto rig = startRig("M51330");
     if (!rig) QSKIP("no pseudo-terminal on this system");
     QVERIFY(rig->window->setupPage().tabs()->isTabVisible(int(TSetupTab::Flash)));
-    const int sdReads = rig->sim->counters().device.requests.value("SD");
-    QVERIFY(enterTab(*rig, TSetupTab::Flash));
-    QCOMPARE(rig->sim->counters().device.requests.value("SD"), sdReads + 1);
+    QVERIFY(enterTab(*rig, TSetupTab::Flash, QStringLiteral("SD")));
     auto& f = tabOf<TFlashTab>(*rig, TSetupTab::Flash)->form();
     QVERIFY(f.RadioButton_SetupFlash_Log->isChecked());
     QVERIFY(f.RadioButton_SetupFlash_Log->isEnabled());
@@ -160,7 +167,7 @@ void TestSetupWiFiFlash::flashEntrySwitchAndCardUse() {
     QCOMPARE(f.Label_LogActive->text(), QStringLiteral("no logging"));
 
     // Drive mode: the choice shows what the unit read back.
-    QTest::mouseClick(f.RadioButton_SetupFlash_Storage, Qt::LeftButton);
+    f.RadioButton_SetupFlash_Storage->click();
     QCOMPARE(rig->waitForPopup(), kSuccess);
     rig->popup().Ok();
     QCOMPARE(rig->sim->device().values("SD").value(0), QByteArray("MSD"));
@@ -174,7 +181,7 @@ void TestSetupWiFiFlash::formatFromDriveModeRunsItsCourse() {
     TKORA_Setting drive;
     drive.SD_Status = TKORA_SD_Status::sdDrive;
     rig->presetUnit(TScanReq::REQ_SD, drive);
-    QVERIFY(enterTab(*rig, TSetupTab::Flash));
+    QVERIFY(enterTab(*rig, TSetupTab::Flash, QStringLiteral("SD")));
     TFlashTab* tab = tabOf<TFlashTab>(*rig, TSetupTab::Flash);
     auto& f = tab->form();
     QVERIFY(f.RadioButton_SetupFlash_Storage->isChecked());
@@ -227,7 +234,7 @@ void TestSetupWiFiFlash::formatFromDriveModeRunsItsCourse() {
 void TestSetupWiFiFlash::formatInLoggingModeWarnsOnly() {
     auto rig = startRig("M51330");
     if (!rig) QSKIP("no pseudo-terminal on this system");
-    QVERIFY(enterTab(*rig, TSetupTab::Flash));
+    QVERIFY(enterTab(*rig, TSetupTab::Flash, QStringLiteral("SD")));
     auto& f = tabOf<TFlashTab>(*rig, TSetupTab::Flash)->form();
     QTest::mouseClick(f.Button_SetupFlash_Format, Qt::LeftButton);
     QCOMPARE(rig->waitForPopup(),
@@ -348,7 +355,7 @@ void TestSetupWiFiFlash::routerSetupNeedsTheModule() {
 void TestSetupWiFiFlash::stationSaveAndRestart() {
     auto rig = startRig("M51345");
     if (!rig) QSKIP("no pseudo-terminal on this system");
-    QVERIFY(enterTab(*rig, TSetupTab::WiFiG2));
+    QVERIFY(enterTab(*rig, TSetupTab::WiFiG2, QStringLiteral("NINA-AP")));
     TWiFiG2Tab* tab = tabOf<TWiFiG2Tab>(*rig, TSetupTab::WiFiG2);
     auto& f = tab->form();
     QCOMPARE(f.Edit_SetupWifiG2_AP_IP->text(), QStringLiteral("192.168.2.1"));
@@ -384,7 +391,7 @@ void TestSetupWiFiFlash::stationSaveAndRestart() {
 void TestSetupWiFiFlash::refusedPasswordIsMarkedAndNothingSent() {
     auto rig = startRig("M51345");
     if (!rig) QSKIP("no pseudo-terminal on this system");
-    QVERIFY(enterTab(*rig, TSetupTab::WiFiG2));
+    QVERIFY(enterTab(*rig, TSetupTab::WiFiG2, QStringLiteral("NINA-AP")));
     TWiFiG2Tab* tab = tabOf<TWiFiG2Tab>(*rig, TSetupTab::WiFiG2);
     auto& f = tab->form();
     const int settings = rig->sim->counters().device.settings.value("NINA-ST");
@@ -409,7 +416,7 @@ void TestSetupWiFiFlash::resetProgramsEmptyStation() {
     joined.WiFi_ST.sSSID = QStringLiteral("Marina");
     joined.WiFi_ST.sPW = QStringLiteral("secret-pw");
     rig->presetUnit(TScanReq::REQ_WIFIST, joined);
-    QVERIFY(enterTab(*rig, TSetupTab::WiFiG2));
+    QVERIFY(enterTab(*rig, TSetupTab::WiFiG2, QStringLiteral("NINA-AP")));
     auto& f = tabOf<TWiFiG2Tab>(*rig, TSetupTab::WiFiG2)->form();
     // Not in the scan and reached through the module's own access point: marked not visible.
     QCOMPARE(f.ComboBox_SetupWiFiG2_StationSSIDs->currentText(),
@@ -427,3 +434,4 @@ void TestSetupWiFiFlash::resetProgramsEmptyStation() {
 
 QTEST_MAIN(TestSetupWiFiFlash)
 #include "tst_setup_wifi_flash.moc"
+
