@@ -8,22 +8,24 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QSignalBlocker>
-#include <QTableView>
+#include <QTreeView>
 
 TWiFiG2Tab::TWiFiG2Tab(TWiFiStationPage& page, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::WiFiG2Tab>()), m_page(page) {
     ui->setupUi(this);
     QComboBox* ssids = ui->ComboBox_SetupWiFiG2_StationSSIDs;
-    auto* table = new QTableView(ssids);
+    // A flat tree view is a table with a header and whole-row selection, without the corner
+    // button a table view would add.
+    auto* table = new QTreeView(ssids);
     table->setObjectName(QStringLiteral("Table_SetupWiFiG2_StationSSIDs"));
+    table->setRootIsDecorated(false);
+    table->setUniformRowHeights(true);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setShowGrid(false);
-    table->verticalHeader()->hide();
     ssids->setModel(&m_page.Networks());
     ssids->setView(table);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(TWiFiScanModel::ColNetwork,
-                                                    QHeaderView::Stretch);
+    table->header()->setStretchLastSection(false);
+    table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->header()->setSectionResizeMode(TWiFiScanModel::ColNetwork, QHeaderView::Stretch);
     table->setMinimumWidth(360);
     ssids->setModelColumn(TWiFiScanModel::ColNetwork);
     ssids->setMinimumContentsLength(18);

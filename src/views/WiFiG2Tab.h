@@ -9,7 +9,7 @@ class WiFiG2Tab;
 class TWiFiStationPage;
 
 /// The second-generation Wi-Fi tab: binds its controls to the page's rules. The router choice
-/// is a combo box over the scan model with a table as its list.
+/// is a combo box over the scan model with a flat tree view (a table with a header) as its list.
 class TWiFiG2Tab : public QWidget {
     Q_OBJECT
 public:
