@@ -190,6 +190,11 @@ public:
     /// disconnected state with an empty host entry. Runs as timed steps (about 3.4 s over USB,
     /// 3.2 s over Wi-Fi, plus the disconnect); `bFactoryResetRunning` is set meanwhile.
     void ResetDevice();
+    /// Whether the serial port is open (whatever the connection state).
+    bool SerialOpen() const;
+    /// Opens the serial port again after it was closed for the module reset, without a
+    /// read-out: the port only carries the module commands. False when it did not open.
+    bool ReopenSerialForModule();
 
     /// Lines dropped because the backlog was full, and lines waiting for a slot now.
     quint64 DroppedLines() const { return m_droppedLines; }

@@ -162,10 +162,22 @@ void TKoraController::display(THandler handler, TNMEA_Typ typ, const TNMEA_Recor
         syInterf_KORA.SAIS = std::get<TNMEA_SAIS>(record);
         finishAnswer(*rule, TScanReq::REQ_SAIS, syInterf_KORA.SAIS.enabled == s.SAIS_en);
         break;
-    case nmSD:
+    case nmSD: {
         syInterf_KORA.SD_Card = std::get<TNMEA_SD_CARD>(record);
-        removeAlways(TScanReq::REQ_SD);
+        // The unit streams its card use once a second: while the card use is programmed, only
+        // a report of the new use ends the item, or the stream would end it before the setting
+        // went out and report a switch that never happened.
+        TScanProc& p = m_sequencer->ScanProc;
+        if (p.Saving && p.Job.contains(TScanReq::REQ_SD)) {
+            const bool same = (syInterf_KORA.SD_Card.Status == SD_MSD) ==
+                              (s.SD_Status == TKORA_SD_Status::sdDrive);
+            p.Success = same;
+            if (same) m_sequencer->Remove(TScanReq::REQ_SD);
+        } else {
+            removeAlways(TScanReq::REQ_SD);
+        }
         break;
+    }
     case nmLOG:
         syInterf_KORA.Logging = std::get<TNMEA_LOGGING>(record);
         removeAlways(TScanReq::REQ_LOG);

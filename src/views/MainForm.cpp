@@ -265,6 +265,12 @@ void TMainForm::syncPageFromController(const TPageShown& page) {
         ui->TabControl_Main->setCurrentIndex(int(page.main));
     else
         TabControl_MainChange();
+    // The tab the controller speaks of stays the one shown (entering the page picked the first).
+    for (const auto& [tabs, index] : {std::pair{m_setup->tabs(), int(page.setup)},
+                                      std::pair{m_diagnostics->tabs(), int(page.diag)}}) {
+        const QSignalBlocker block(tabs);
+        if (tabs->isTabVisible(index)) tabs->setCurrentIndex(index);
+    }
     m_syncing = false;
 }
 
@@ -410,7 +416,15 @@ void TMainForm::ShowCloudState() {
 // --- the firmware updater ------------------------------------------------------------------------
 
 void TMainForm::startFirmwareUpdate() {
-    const QString error = StartFirmwareUpdater(QCoreApplication::applicationDirPath());
+    // The updater needs the serial port for itself: the link is dropped without its goodbye,
+    // but only once the updater is known to be there, so a missing one costs no connection.
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (FindFirmwareUpdater(dir).isEmpty()) {
+        m_popup->Show(QStringLiteral("Error!"), StartFirmwareUpdater(dir));
+        return;
+    }
+    if (m_controller.SerialOpen()) m_controller.HandleDisconnectUSB(false);
+    const QString error = StartFirmwareUpdater(dir);
     if (!error.isEmpty()) m_popup->Show(QStringLiteral("Error!"), error);
 }
 

@@ -30,8 +30,7 @@ struct WindowRig {
     bool start() {
         sim = std::make_unique<KoraSim>(simOptions);
         if (!sim->startSerial()) return false;
-        TControllerOptions options;
-        controller = std::make_unique<TKoraController>(options);
+        controller = std::make_unique<TKoraController>(controllerOptions);
         window = std::make_unique<TMainForm>(*controller);
         window->connectionPage().SetExtraPorts({sim->ptyPath()});
         window->resize(1000, 700);
@@ -63,6 +62,7 @@ struct WindowRig {
     }
 
     SimOptions simOptions;
+    TControllerOptions controllerOptions; ///< tests may stop the clock and step it by hand
     std::unique_ptr<KoraSim> sim;
     std::unique_ptr<TKoraController> controller;
     std::unique_ptr<TMainForm> window;
