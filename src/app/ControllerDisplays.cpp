@@ -202,6 +202,7 @@ void TKoraController::display(THandler handler, TNMEA_Typ typ, const TNMEA_Recor
     default:
         break;
     }
+    emit reportShown(typ, record);
     emit answerShown(typ);
 }
 
