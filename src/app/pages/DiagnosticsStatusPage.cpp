@@ -49,7 +49,7 @@ void TDiagnosticsStatusPage::report(TNMEA_Typ typ, const TNMEA_Record& record) {
 }
 
 void TDiagnosticsStatusPage::SetGnssFix(const QString& fix) {
-    if (m_view.gnssFix == fix) return;
+    if (m_view.gnssFix == fix || m_usbPowerOnly) return;
     m_view.gnssFix = fix;
     emit changed();
 }
@@ -72,11 +72,8 @@ void TDiagnosticsStatusPage::showAdc(const TNMEA_ADC& adc) {
     v.forward = adc.sPwrFw;
     v.reverse = adc.sPwrRev;
     v.temperature = adc.sTemperature;
-    const bool usb = adc.IdleVolt == 0;
-    if (usb != m_usbPowerOnly) {
-        m_usbPowerOnly = usb;
-        emit usbPowerOnlyChanged(usb);
-    }
+    setUsbPowerOnly(adc.IdleVolt == 0);
+    if (m_usbPowerOnly) v.supplyIdle = QStringLiteral("5 V");
     const TAdcVerdict verdict =
         AdcVerdict(adc, m_usbPowerOnly || m_rxOnly, m_controller.KORA_Setting.ErrorActive);
     v.vswr = verdict.vswr;
@@ -87,6 +84,24 @@ void TDiagnosticsStatusPage::showAdc(const TNMEA_ADC& adc) {
         v.antenna = verdict.antenna;
     }
     emit changed();
+}
+
+void TDiagnosticsStatusPage::setUsbPowerOnly(bool on) {
+    if (on == m_usbPowerOnly) return;
+    m_usbPowerOnly = on;
+    TView& v = m_view;
+    if (on) {
+        // The radio is off on USB power: nothing to judge but the supply.
+        v.gnssFix = v.transmitter = v.receiver = QStringLiteral("disabled");
+        m_status = {QStringLiteral("USB Mode"), TTone::Orange,
+                    QStringLiteral("Device is in USB Programming Mode!")};
+    } else {
+        v.receiver = v.transmitter = QStringLiteral("standby");
+        v.gnssFix.clear();
+        m_status = {};
+    }
+    emit deviceStatusChanged();
+    emit usbPowerOnlyChanged(on);
 }
 
 void TDiagnosticsStatusPage::setLamp(TLampId id, bool lit, TTone tone) {

@@ -30,6 +30,8 @@ public:
 
     TMessageListModel& errors() { return m_errors; }
     TMessageListModel& warnings() { return m_warnings; }
+    const TMessageListModel& errors() const { return m_errors; }
+    const TMessageListModel& warnings() const { return m_warnings; }
 
     /// What the tab shows, as text.
     struct TView {
@@ -49,7 +51,8 @@ public:
     bool RxOnlyActive() const { return m_rxOnly; }
     bool UsbPowerOnly() const { return m_usbPowerOnly; }
 
-    /// The GNSS fix text of the Status tab ("2D-Fix", "3D-Fix", "No-Fix").
+    /// The GNSS fix text of the Status tab ("2D-Fix", "3D-Fix", "No-Fix"); "disabled" stays
+    /// while the unit runs on USB power only.
     void SetGnssFix(const QString& fix);
 
 signals:
@@ -58,7 +61,9 @@ signals:
     void deviceStatusChanged();
     /// The transmitter went silent (receive-only) or came back.
     void rxOnlyChanged(bool on);
-    /// The unit runs on USB power only (the window shows the USB programming mode).
+    /// The unit runs on USB power only (the window shows the USB programming mode: the radio
+    /// is off, the lists and the transmitter values are hidden, the device status reads
+    /// "USB Mode").
     void usbPowerOnlyChanged(bool on);
 
 private:
@@ -67,6 +72,7 @@ private:
     void showAdc(const TNMEA_ADC& adc);
     void showLed(const TNMEA_LED& led);
     void setLamp(TLampId id, bool lit, TTone tone);
+    void setUsbPowerOnly(bool on);
     void flashReceive();
     void disconnected();
 
