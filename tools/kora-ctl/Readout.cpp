@@ -2,6 +2,13 @@
 
 #include "JsonWriter.h"
 #include "app/Controller.h"
+#include "app/pages/CommissioningData.h"
+#include "app/pages/DiagnosticsStatusPage.h"
+#include "app/pages/GnssPage.h"
+#include "app/pages/SentDataPage.h"
+#ifdef KORA_CTL_REPORT
+#include "report/CommissioningReport.h"
+#endif
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -49,6 +56,15 @@ int RunReadout(const TReadoutTarget& target) {
     if (target.kind == TReadoutTarget::Kind::Udp && target.port > 0)
         options.udpSendPort = quint16(target.port);
     TKoraController ctl(options);
+    // The report's live part: the same page objects as the window's Diagnostics tabs.
+    TDiagnosticsStatusPage status(ctl);
+    TGnssPage gnss(ctl);
+    TSentDataPage sent(ctl);
+    QObject::connect(&gnss, &TGnssPage::fixModeChanged, &status,
+                     &TDiagnosticsStatusPage::SetGnssFix);
+    QObject::connect(&status, &TDiagnosticsStatusPage::rxOnlyChanged, &sent,
+                     &TSentDataPage::SetTransmitterOff);
+    const bool report = !target.reportPath.isEmpty();
 
     QString failure;
     bool connected = false;
@@ -68,6 +84,29 @@ int RunReadout(const TReadoutTarget& target) {
     });
     QObject::connect(&ctl, &TKoraController::connectionStateChanged, [&](int state) {
         if (!attempted) return;
+        if (state == 2 && !connected && report) {
+            connected = true;
+            // The GNSS sentences are shown while a Diagnostics tab is open.
+            ctl.SetPageShown({TMainPage::Diagnostics, TSetupTab::Interfaces, TDiagTab::Gnss});
+            QTimer::singleShot(target.gatherSeconds * 1000, qApp, [&] {
+#ifdef KORA_CTL_REPORT
+                QString error;
+                const TCommissioningData data = GatherCommissioningData(ctl, status, gnss, sent);
+                if (WriteCommissioningReport(data, target.reportPath, &error)) {
+                    exitCode = 0;
+                    std::printf("%s\n", target.reportPath.toLocal8Bit().constData());
+                    std::fflush(stdout);
+                } else {
+                    failure = error;
+                }
+#else
+                failure = "kora-ctl was built without the report (no QtGui).";
+#endif
+                ctl.Sequencer().Stop();
+                ctl.ConnectClicked();
+            });
+            return;
+        }
         if (state == 2 && !connected) {
             connected = true;
             const std::string json = resultJson(ctl);

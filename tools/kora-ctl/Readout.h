@@ -10,6 +10,10 @@ struct TReadoutTarget {
     int udpListenPort = 10110;
     bool log = false; ///< print the connection log and the terminal as they happen
     int timeoutSeconds = 120;
+    /// `kora-ctl report`: after the read-out, gather this long of live reports and write the
+    /// commissioning report to `reportPath` instead of printing the JSON.
+    QString reportPath;
+    int gatherSeconds = 6;
 };
 
 /// Runs the connection read-out exactly as the window would, prints the result as one JSON

@@ -4,6 +4,10 @@
 #include "Readout.h"
 
 #include <QCoreApplication>
+#ifdef KORA_CTL_REPORT
+#include <QGuiApplication>
+#endif
+#include <memory>
 #include <QStringList>
 #include <cstdio>
 
@@ -11,6 +15,7 @@ namespace {
 
 const char* const kUsage =
     "usage: kora-ctl readout (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
+    "       kora-ctl report FILE.pdf (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
     "       kora-ctl discover [--interface ADDR]... [options]\n"
     "\n"
     "readout   connect, read the configuration out as the window does, print it as one JSON\n"
@@ -22,6 +27,11 @@ const char* const kUsage =
     "  --udp-listen-port N  where the module's datagrams arrive (default 10110)\n"
     "  --log                print the connection log and the terminal lines on stderr\n"
     "  --timeout SECONDS    give up after this long (default 120)\n"
+    "\n"
+    "report    connect and read out as readout does, gather a few seconds of live reports\n"
+    "          (alarms, supply, GNSS, own transmissions, targets), write the commissioning\n"
+    "          report as a PDF to FILE.pdf, and disconnect; takes the options of readout and\n"
+    "  --gather SECONDS     how long to gather live reports (default 6)\n"
     "\n"
     "discover  look for Wi-Fi modules of both generations on the local networks and print\n"
     "          one JSON object per module found (broadcasts on every local interface unless\n"
@@ -84,17 +94,31 @@ int discover(const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // The report draws text, which needs the font database of a GUI application; it draws no
+    // window, so it runs headless.
+    const bool report = argc > 1 && std::string_view(argv[1]) == "report";
+    std::unique_ptr<QCoreApplication> app;
+#ifdef KORA_CTL_REPORT
+    if (report) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+#endif
+    if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 64 : 0;
     }
     const QString command = args.takeFirst();
     if (command == "discover") return discover(args);
-    if (command != "readout") return usage();
-
     TReadoutTarget target;
+    if (command == "report") {
+        if (args.isEmpty() || args.first().startsWith("--")) return usage();
+        target.reportPath = args.takeFirst();
+    } else if (command != "readout") {
+        return usage();
+    }
     bool haveLink = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -125,6 +149,8 @@ int main(int argc, char** argv) {
         } else if (a == "--udp-listen-port" && hasValue) {
             target.udpListenPort = portArgument(a, args[++i], FirstUdpPort);
             if (target.udpListenPort < 0) return 64;
+        } else if (a == "--gather" && hasValue && !target.reportPath.isEmpty()) {
+            target.gatherSeconds = args[++i].toInt(&ok);
         } else if (a == "--timeout" && hasValue) {
             target.timeoutSeconds = args[++i].toInt(&ok);
         } else {
