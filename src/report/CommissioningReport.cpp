@@ -183,7 +183,8 @@ bool WriteCommissioningReport(const TCommissioningData& d, const QString& path, 
     page.row(QStringLiteral("Model"), d.model);
     page.row(QStringLiteral("Part number"), d.partNumber);
     page.row(QStringLiteral("Serial number"), d.serialNumber);
-    page.row(QStringLiteral("Firmware / hardware"), d.firmware + QStringLiteral(" / ") + d.hardware);
+    page.row(QStringLiteral("Firmware / hardware"),
+             d.firmware + QStringLiteral(" / ") + d.hardware);
     page.row(QStringLiteral("Production date"), d.productionDate);
 
     page.heading(QStringLiteral("Configuration as read out"));
@@ -193,7 +194,8 @@ bool WriteCommissioningReport(const TCommissioningData& d, const QString& path, 
     page.heading(QStringLiteral("Supply and VHF antenna"));
     page.row(QStringLiteral("Supply voltage idle / transmitting"),
              d.supplyIdle + QStringLiteral(" / ") + d.supplyTx);
-    page.row(QStringLiteral("Forward / reverse power"), d.forward + QStringLiteral(" / ") + d.reverse);
+    page.row(QStringLiteral("Forward / reverse power"),
+             d.forward + QStringLiteral(" / ") + d.reverse);
     page.row(QStringLiteral("VSWR"), d.vswr, toneInk(d.vswrTone));
     page.row(QStringLiteral("Transmitter"), d.transmitter, verdictColor(d.transmitter));
     page.row(QStringLiteral("VHF antenna"), d.antenna, verdictColor(d.antenna));

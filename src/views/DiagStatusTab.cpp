@@ -69,11 +69,10 @@ void TDiagStatusTab::show() {
     ui->StringGrid_DiagnosticsStatus_Warning->setVisible(!usb);
     ui->Label_DiagnosticsStatus_ErrorUSB->setVisible(usb);
     ui->Label_DiagnosticsStatus_WarningUSB->setVisible(usb);
-    for (QLabel* l : {ui->Label_DiagnosticsStatus_SupplyTX_Value,
-                      ui->Label_DiagnosticsStatus_TXForward_Value,
-                      ui->Label_DiagnosticsStatus_TXReverse_Value,
-                      ui->Label_DiagnosticsStatus_Temp_Value,
-                      ui->Label_DiagnosticsStatus_VSWR_Value, ui->Label_DiagnosticsStatus_Ant_Status})
+    for (QLabel* l :
+         {ui->Label_DiagnosticsStatus_SupplyTX_Value, ui->Label_DiagnosticsStatus_TXForward_Value,
+          ui->Label_DiagnosticsStatus_TXReverse_Value, ui->Label_DiagnosticsStatus_Temp_Value,
+          ui->Label_DiagnosticsStatus_VSWR_Value, ui->Label_DiagnosticsStatus_Ant_Status})
         l->setVisible(!usb);
 }
 

@@ -49,16 +49,15 @@ void WireDiagnostics(TMainForm& window, const TDiagnosticsParts& parts) {
                      &TDiagnosticsStatusPage::SetGnssFix);
     QObject::connect(parts.status, &TDiagnosticsStatusPage::rxOnlyChanged, parts.sent,
                      &TSentDataPage::SetTransmitterOff);
-    QObject::connect(parts.status, &TDiagnosticsStatusPage::usbPowerOnlyChanged, &window,
-                     [&window](bool on) {
-                         QTabWidget* tabs = window.diagnosticsPage().tabs();
-                         for (TDiagTab tab : {TDiagTab::Gnss, TDiagTab::SentData,
-                                              TDiagTab::ReceivedData}) {
-                             tabs->setTabEnabled(int(tab), !on);
-                             if (on && tabs->currentIndex() == int(tab))
-                                 tabs->setCurrentIndex(int(TDiagTab::Status));
-                         }
-                     });
+    QObject::connect(
+        parts.status, &TDiagnosticsStatusPage::usbPowerOnlyChanged, &window, [&window](bool on) {
+            QTabWidget* tabs = window.diagnosticsPage().tabs();
+            for (TDiagTab tab : {TDiagTab::Gnss, TDiagTab::SentData, TDiagTab::ReceivedData}) {
+                tabs->setTabEnabled(int(tab), !on);
+                if (on && tabs->currentIndex() == int(tab))
+                    tabs->setCurrentIndex(int(TDiagTab::Status));
+            }
+        });
 
     QLabel* fix = form.Label_StatusBar_GNSSStatus;
     QObject::connect(parts.gnss, &TGnssPage::changed, fix, [fix, gnss = parts.gnss] {
@@ -68,39 +67,35 @@ void WireDiagnostics(TMainForm& window, const TDiagnosticsParts& parts) {
         SetStyleProperty(fix, "tone", ToneName(v.statusBarTone));
     });
 
-    QObject::connect(parts.receivedTab, &TDiagReceivedTab::shipListRequested, &window,
-                     [&window] {
-                         auto* placeholder = window.findChild<QDialog*>(
-                             QStringLiteral("Form_ShipList_Placeholder"));
-                         if (!placeholder) placeholder = shipListPlaceholder(&window);
-                         placeholder->show();
-                         placeholder->raise();
-                     });
+    QObject::connect(parts.receivedTab, &TDiagReceivedTab::shipListRequested, &window, [&window] {
+        auto* placeholder = window.findChild<QDialog*>(QStringLiteral("Form_ShipList_Placeholder"));
+        if (!placeholder) placeholder = shipListPlaceholder(&window);
+        placeholder->show();
+        placeholder->raise();
+    });
 
     QObject::connect(
-        parts.statusTab, &TDiagStatusTab::reportRequested, &window,
-        [&window, &controller, parts] {
+        parts.statusTab, &TDiagStatusTab::reportRequested, &window, [&window, &controller, parts] {
             const TCommissioningData data =
                 GatherCommissioningData(controller, *parts.status, *parts.gnss, *parts.sent);
-            const QString suggested =
-                QDir::home().filePath(QStringLiteral("commissioning-%1.pdf")
-                                          .arg(data.created.toString(QStringLiteral("yyyyMMdd-HHmm"))));
+            const QString suggested = QDir::home().filePath(
+                QStringLiteral("commissioning-%1.pdf")
+                    .arg(data.created.toString(QStringLiteral("yyyyMMdd-HHmm"))));
             auto* dialog = new QFileDialog(&window, QStringLiteral("Commissioning report"),
                                            suggested, QStringLiteral("PDF (*.pdf)"));
             dialog->setObjectName(QStringLiteral("Dialog_CommissioningReport"));
             dialog->setAcceptMode(QFileDialog::AcceptSave);
             dialog->setDefaultSuffix(QStringLiteral("pdf"));
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            QObject::connect(dialog, &QFileDialog::fileSelected, &window,
-                             [&window, data](const QString& path) {
-                                 QString error;
-                                 if (WriteCommissioningReport(data, path, &error))
-                                     window.popup().Show(QStringLiteral("Information"),
-                                                         QStringLiteral("Report written to ") +
-                                                             path);
-                                 else
-                                     window.popup().Show(QStringLiteral("Error!"), error);
-                             });
+            QObject::connect(
+                dialog, &QFileDialog::fileSelected, &window, [&window, data](const QString& path) {
+                    QString error;
+                    if (WriteCommissioningReport(data, path, &error))
+                        window.popup().Show(QStringLiteral("Information"),
+                                            QStringLiteral("Report written to ") + path);
+                    else
+                        window.popup().Show(QStringLiteral("Error!"), error);
+                });
             dialog->open();
         });
 }

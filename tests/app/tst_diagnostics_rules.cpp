@@ -26,21 +26,28 @@ private slots:
         QTest::newRow("good antenna") << 60 << 6 << false << false << "1.2" << TTone::Green << "OK"
                                       << "OK";
         QTest::newRow("poor antenna: 3.0 replaced by -")
-            << 10 << 5 << false << false << "-" << TTone::Light << "OK" << "Fail";
+            << 10 << 5 << false << false << "-" << TTone::Light << "OK"
+            << "Fail";
         QTest::newRow("no reverse power: no verdict")
-            << 40 << 0 << false << false << "1.0" << TTone::Green << "" << "";
+            << 40 << 0 << false << false << "1.0" << TTone::Green << ""
+            << "";
         QTest::newRow("equal powers: no ratio, verdict as usual")
-            << 20 << 20 << false << false << "-" << TTone::Light << "OK" << "Fail";
+            << 20 << 20 << false << false << "-" << TTone::Light << "OK"
+            << "Fail";
         QTest::newRow("equal small powers with error lamp: PA fail")
-            << 2 << 2 << false << true << "-" << TTone::Light << "PA-Fail" << "-";
-        QTest::newRow("reverse above forward") << 3 << 9 << false << false << "-" << TTone::Light
-                                               << "OK" << "Fail";
+            << 2 << 2 << false << true << "-" << TTone::Light << "PA-Fail"
+            << "-";
+        QTest::newRow("reverse above forward")
+            << 3 << 9 << false << false << "-" << TTone::Light << "OK"
+            << "Fail";
         QTest::newRow("silent: no verdict")
-            << 50 << 15 << true << false << "1.9" << TTone::Green << "" << "";
+            << 50 << 15 << true << false << "1.9" << TTone::Green << ""
+            << "";
         QTest::newRow("yellow band") << 60 << 20 << true << false << "2.0" << TTone::Yellow << ""
                                      << "";
         QTest::newRow("reverse 60 or more fails although ratio is good")
-            << 400 << 60 << false << false << "-" << TTone::Light << "OK" << "Fail";
+            << 400 << 60 << false << false << "-" << TTone::Light << "OK"
+            << "Fail";
     }
     void adcVerdict() {
         QFETCH(int, fw);
@@ -68,15 +75,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<TTone>("tone");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("all ok") << 1 << false << "" << "All OK" << TTone::Green << "";
-        QTest::newRow("silent only") << 9 << false << "All OK" << "RX-Only" << TTone::Orange
-                                     << "no AIS Transmissions";
-        QTest::newRow("error and silent") << 13 << false << "" << "ERROR!" << TTone::Red
-                                          << "no AIS Transmissions";
-        QTest::newRow("warning") << 3 << false << "" << "WARNING!" << TTone::Orange << "";
-        QTest::newRow("usb: All OK cleared") << 1 << true << "All OK" << "" << TTone::None << "";
-        QTest::newRow("usb: other text kept") << 5 << true << "USB Mode" << "USB Mode"
-                                              << TTone::None << "";
+        QTest::newRow("all ok") << 1 << false << ""
+                                << "All OK" << TTone::Green << "";
+        QTest::newRow("silent only") << 9 << false << "All OK"
+                                     << "RX-Only" << TTone::Orange << "no AIS Transmissions";
+        QTest::newRow("error and silent") << 13 << false << ""
+                                          << "ERROR!" << TTone::Red << "no AIS Transmissions";
+        QTest::newRow("warning") << 3 << false << ""
+                                 << "WARNING!" << TTone::Orange << "";
+        QTest::newRow("usb: All OK cleared") << 1 << true << "All OK"
+                                             << "" << TTone::None << "";
+        QTest::newRow("usb: other text kept") << 5 << true << "USB Mode"
+                                              << "USB Mode" << TTone::None << "";
     }
     void deviceStatus() {
         QFETCH(int, bits);

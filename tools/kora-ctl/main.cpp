@@ -7,9 +7,9 @@
 #ifdef KORA_CTL_REPORT
 #include <QGuiApplication>
 #endif
-#include <memory>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 namespace {
 

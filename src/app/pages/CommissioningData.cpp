@@ -64,14 +64,14 @@ TCommissioningData GatherCommissioningData(TKoraController& controller,
               onOff(k.Silent.HWenabled) + QStringLiteral(" / ") + onOff(k.Silent.SWenabled)});
     c.append({QStringLiteral("Long-range AIS (message 27)"), onOff(k.SAIS.enabled)});
     c.append({QStringLiteral("Alarm sentences (ALR)"), onOff(k.Alarm_Output.enabled)});
-    c.append({QStringLiteral("CPA alarm"),
-              k.CPA.SWenabled ? QStringLiteral("on, %1 NM within %2 min")
-                                                .arg(k.CPA.dCPA / 100.0, 0, 'f', 2)
-                                                .arg(k.CPA.tCPA)
-                              : QStringLiteral("off")});
-    c.append({QStringLiteral("Anchor watch"),
-              k.Anchor.SWenabled ? QStringLiteral("on, %1 m").arg(k.Anchor.Radius)
-                                 : QStringLiteral("off")});
+    c.append({QStringLiteral("CPA alarm"), k.CPA.SWenabled
+                                               ? QStringLiteral("on, %1 NM within %2 min")
+                                                     .arg(k.CPA.dCPA / 100.0, 0, 'f', 2)
+                                                     .arg(k.CPA.tCPA)
+                                               : QStringLiteral("off")});
+    c.append({QStringLiteral("Anchor watch"), k.Anchor.SWenabled
+                                                  ? QStringLiteral("on, %1 m").arg(k.Anchor.Radius)
+                                                  : QStringLiteral("off")});
 
     const TDiagnosticsStatusPage::TView& s = status.view();
     d.supplyIdle = orNa(s.supplyIdle);

@@ -11,8 +11,9 @@ QString ToneName(TTone tone) {
 }
 
 std::uint32_t ToneArgb(TTone tone) {
-    static constexpr std::uint32_t colors[] = {0x00000000, 0xFF008000, 0xFFEC691D, 0xFFE30513, 0xFFFFFF00,
-                                      0xFFF0F8FF, 0xFF000000, 0xFF295AF1, 0xFF808080};
+    static constexpr std::uint32_t colors[] = {0x00000000, 0xFF008000, 0xFFEC691D,
+                                               0xFFE30513, 0xFFFFFF00, 0xFFF0F8FF,
+                                               0xFF000000, 0xFF295AF1, 0xFF808080};
     return colors[int(tone)];
 }
 

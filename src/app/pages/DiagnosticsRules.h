@@ -4,9 +4,9 @@
 // from a supply report, the device status from a lamp report, the stopwatch text, and the
 // plain-language help for the transponder's alarms and texts.
 
-#include <cstdint>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 
 struct TNMEA_ADC;
 struct TNMEA_LED;
@@ -21,12 +21,12 @@ std::uint32_t ToneArgb(TTone tone);
 
 /// What a supply report says about transmitter and antenna.
 struct TAdcVerdict {
-    QString vswr;            ///< "1.2", or "-" when it cannot be computed or is not trusted
+    QString vswr; ///< "1.2", or "-" when it cannot be computed or is not trusted
     TTone vswrTone = TTone::None;
-    bool verdict = false;    ///< false: transmitter and antenna keep what they show
-    QString transmitter;     ///< "OK" or "PA-Fail"
-    QString antenna;         ///< "OK", "Fail" or "-"
-    double vswrValue = 0.0;  ///< the ratio; 0 when it cannot be computed
+    bool verdict = false;   ///< false: transmitter and antenna keep what they show
+    QString transmitter;    ///< "OK" or "PA-Fail"
+    QString antenna;        ///< "OK", "Fail" or "-"
+    double vswrValue = 0.0; ///< the ratio; 0 when it cannot be computed
 
     bool operator==(const TAdcVerdict&) const = default;
 };

@@ -4,9 +4,9 @@
 #include "app/Controller.h"
 #include "codec/NavUnits.h"
 
-#include <cmath>
 #include <QTime>
 #include <algorithm>
+#include <cmath>
 
 // --- the satellite chart -------------------------------------------------------------------------
 
@@ -183,8 +183,8 @@ void TGnssPage::showHardware(const TNMEA_UBX_MON_HW& hw) {
         return std::clamp(int(std::lround(double(value) * 100.0 / full)), 0, 100);
     };
     h.cwJammingBar = percent(hw.CW_Jamming, 255);
-    h.cwJamming = QStringLiteral("CW-Jamming = ") + QString::number(h.cwJammingBar) +
-                  QStringLiteral(" %");
+    h.cwJamming =
+        QStringLiteral("CW-Jamming = ") + QString::number(h.cwJammingBar) + QStringLiteral(" %");
     h.agcBar = percent(hw.AGC, 8191);
     h.agc = QStringLiteral("AGC-Value = ") + QString::number(h.agcBar) + QStringLiteral(" %");
     h.indicatorLit = true;

@@ -12,8 +12,8 @@ class TKoraController;
 /// One bar of the satellite chart.
 struct TSatBar {
     int prn = 0;
-    QString label; ///< the satellite number as text
-    int snr = 0;   ///< dB-Hz
+    QString label;       ///< the satellite number as text
+    int snr = 0;         ///< dB-Hz
     bool active = false; ///< used in the fix lately: blue; otherwise grey
 };
 
@@ -29,8 +29,8 @@ public:
 
     /// What one GSV sentence changed.
     struct TChange {
-        bool layout = false;    ///< bars added or removed (or the reserved width changed)
-        bool values = false;    ///< values or colours of bars changed
+        bool layout = false; ///< bars added or removed (or the reserved width changed)
+        bool values = false; ///< values or colours of bars changed
         bool satsInView = false;
     };
 

@@ -3,8 +3,7 @@
 #include "app/pages/DiagnosticsRules.h"
 
 TMessageListModel::TMessageListModel(bool texts, QObject* parent)
-    : QAbstractTableModel(parent), m_texts(texts) {
-}
+    : QAbstractTableModel(parent), m_texts(texts) {}
 
 int TMessageListModel::find(const QString& code) const {
     for (std::size_t i = 0; i < m_rows.size(); ++i)
@@ -105,5 +104,6 @@ QVariant TMessageListModel::data(const QModelIndex& index, int role) const {
 QVariant TMessageListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static constexpr const char* titles[] = {"Code", "Message", "Time"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section]) : QVariant();
+    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
+                                                 : QVariant();
 }

@@ -31,10 +31,10 @@ void TSentDataPage::Show(const TOwnReport& report) {
         m_dyn.lat = orDash(m->sLat);
         m_dyn.lon = orDash(m->sLon);
         m_dyn.posAcc = m->sPA == QLatin1String("standard") ? QStringLiteral("> 10 m")
-                                                            : QStringLiteral("< 10 m");
+                                                           : QStringLiteral("< 10 m");
         m_dyn.cog = m->sCOG == QLatin1String("n.a.") ? QStringLiteral("-") : m->sCOG + u'\u00B0';
         m_dyn.sog = m->sSOG == QLatin1String("n.a.") ? QStringLiteral("-")
-                                                      : m->sSOG + QStringLiteral(" knots");
+                                                     : m->sSOG + QStringLiteral(" knots");
         m_dyn.channel = channel;
     } else if (const auto* a = std::get_if<TAIS_Msg24A>(&report.msg)) {
         m_m24 = 0;
@@ -57,7 +57,7 @@ void TSentDataPage::Show(const TOwnReport& report) {
         m_long.lon = orDash(l->sLon);
         m_long.cog = l->sCOG == QLatin1String("n.a.") ? QStringLiteral("-") : l->sCOG + u'\u00B0';
         m_long.sog = l->sSOG == QLatin1String("n.a.") ? QStringLiteral("-")
-                                                       : l->sSOG + QStringLiteral(" knots");
+                                                      : l->sSOG + QStringLiteral(" knots");
         m_long.channel = channel;
     } else {
         return;
