@@ -67,6 +67,10 @@ TDiagGnssTab::TDiagGnssTab(TGnssPage& page, QWidget* parent)
     connect(&page, &TGnssPage::hardwareChanged, this, &TDiagGnssTab::showHardware);
     connect(&page, &TGnssPage::chartLayoutChanged, this, &TDiagGnssTab::rebuildChart);
     connect(&page, &TGnssPage::chartValuesChanged, this, &TDiagGnssTab::updateBars);
+    // The radio buttons show the receiver's verdict; a click does not change it.
+    for (QRadioButton* radio : {ui->RadioButton_ITFM_OK, ui->RadioButton_ITFM_Warning,
+                                ui->RadioButton_ITFM_Critical, ui->RadioButton_ITFM_Unknown})
+        connect(radio, &QRadioButton::clicked, this, &TDiagGnssTab::showHardware);
     connect(&page, &TGnssPage::beep, this, [] { QApplication::beep(); });
     show();
     showHardware();
@@ -106,7 +110,8 @@ void TDiagGnssTab::showHardware() {
     const TGnssPage::THardware& h = m_page.hardware();
     QRadioButton* radios[] = {ui->RadioButton_ITFM_Unknown, ui->RadioButton_ITFM_OK,
                               ui->RadioButton_ITFM_Warning, ui->RadioButton_ITFM_Critical};
-    if (h.received) radios[std::min<int>(h.interference, 3)]->setChecked(true);
+    QRadioButton* shown = radios[h.received ? std::min<int>(h.interference, 3) : 0];
+    shown->setChecked(true);
     ui->Label_GNSS_AntennaStatus->setText(h.received ? h.antennaStatus
                                                      : QStringLiteral("GNSS-Antenna-Status = ?"));
     ui->Label_GNSS_Antenna_Power->setText(h.received ? h.antennaPower

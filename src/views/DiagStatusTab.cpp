@@ -21,12 +21,11 @@ TDiagStatusTab::TDiagStatusTab(TDiagnosticsStatusPage& page, QWidget* parent)
 
 TDiagStatusTab::~TDiagStatusTab() = default;
 
-void TDiagStatusTab::bindList(QTableView* view, bool texts) {
+void TDiagStatusTab::bindList(QTreeView* view, bool texts) {
     TMessageListModel& model = texts ? m_page.warnings() : m_page.errors();
     view->setModel(&model);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(24);
-    QHeaderView* header = view->horizontalHeader();
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
     header->setSectionResizeMode(TMessageListModel::ColCode, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(TMessageListModel::ColMessage, QHeaderView::Stretch);
     header->setSectionResizeMode(TMessageListModel::ColCountdown, QHeaderView::ResizeToContents);
@@ -36,7 +35,7 @@ void TDiagStatusTab::bindList(QTableView* view, bool texts) {
         if (index.isValid())
             ui->Label_DiagnosticsStatus_Details->setText(model.Details(index.row()));
     };
-    connect(view, &QTableView::entered, this, details);
+    connect(view, &QTreeView::entered, this, details);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, details);
 }
 

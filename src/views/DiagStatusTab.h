@@ -9,7 +9,7 @@ class MainForm;
 } // namespace Ui
 class TDiagnosticsStatusPage;
 class QLabel;
-class QTableView;
+class QTreeView;
 
 /// The Status tab of the Diagnostics page: the page object's values and lists.
 class TDiagStatusTab : public QWidget {
@@ -26,7 +26,7 @@ signals:
 
 private:
     void show();
-    void bindList(QTableView* view, bool texts);
+    void bindList(QTreeView* view, bool texts);
 
     std::unique_ptr<Ui::DiagStatusTab> ui;
     TDiagnosticsStatusPage& m_page;
