@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-charts-dev qt6-svg-dev
-    qt6-qpa-plugins fonts-dejavu-core libgl1-mesa-dev libbenchmark-dev iproute2 locales time
+    qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+    qt6-qpa-plugins fonts-dejavu-core libgl1-mesa-dev libbenchmark-dev iproute2 locales time poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

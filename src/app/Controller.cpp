@@ -228,10 +228,14 @@ void TKoraController::launch(THandler handler, const QString& line, int slot) {
     switch (handler) {
     case THandler::ReceivedSingle:
     case THandler::ReceivedMulti:
+        if (DeviceType == dgKORAS_2G) emit receiveFlash();
         m_taskPool->Start(slot, [this, handler, line] { runReceivedBody(handler, line); });
         return;
     case THandler::GPS:
         m_taskPool->Start(slot, [this, line] { runGpsBody(line); });
+        return;
+    case THandler::Sent:
+        m_taskPool->Start(slot, [this, line] { runSentBody(line); });
         return;
     default:
         // The parts of one Wi-Fi scan build one list and must be parsed in the order they came:
@@ -326,6 +330,21 @@ void TKoraController::runGpsBody(const QString& line) {
         [this, result] {
             HandOverReceived();
             mainThreadStep(result);
+        },
+        Qt::QueuedConnection);
+}
+
+void TKoraController::runSentBody(const QString& line) {
+    const QByteArray bytes = line.toLatin1();
+    TOwnReport report =
+        DecodeOwnReport(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (report.type == 0) return;
+    HandOverSent();
+    QMetaObject::invokeMethod(
+        this,
+        [this, report = std::move(report)] {
+            HandOverReceived();
+            if (!m_closing) emit ownReportShown(report);
         },
         Qt::QueuedConnection);
 }

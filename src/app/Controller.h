@@ -4,6 +4,7 @@
 #include "ais/RxLists.h"
 #include "app/DeviceGroup.h"
 #include "app/HandlerTable.h"
+#include "app/OwnReport.h"
 #include "app/PacedSequences.h"
 #include "app/PageShown.h"
 #include "app/Routing.h"
@@ -218,6 +219,14 @@ signals:
     void deviceTypeChanged(TDeviceGroup group, bool lan);
     /// A display ran for an answer of this type (the window refreshes the page).
     void answerShown(TNMEA_Typ typ);
+    /// The same display with the parsed record, for the pages that show reports (alarms,
+    /// texts, supply, lamps, GNSS).
+    void reportShown(TNMEA_Typ typ, const TNMEA_Record& record);
+    /// The transponder reported one of the own ship's transmissions.
+    void ownReportShown(const TOwnReport& report);
+    /// A received AIS line arrived from a transponder that has no receive lamp of its own in
+    /// its LED report (second-generation): the window flashes the RX lamp.
+    void receiveFlash();
     void pageShownChanged(const TPageShown& page);
     void rmcShown(const TNMEA_RMC& rmc);
     /// The clock ran the ship-list refresh; the lists are up to date.
@@ -247,6 +256,7 @@ private:
     void runHandlerBody(THandler handler, const QString& line, int slot);
     void runReceivedBody(THandler handler, const QString& line);
     void runGpsBody(const QString& line);
+    void runSentBody(const QString& line);
     void mainThreadStep(const THandlerResult& result);
     void display(THandler handler, TNMEA_Typ typ, const TNMEA_Record& record);
     void finishAnswer(const TAnswerRule& rule, TScanReq item, bool compared);

@@ -214,6 +214,7 @@ void TKoraController::display(THandler handler, TNMEA_Typ typ, const TNMEA_Recor
     default:
         break;
     }
+    emit reportShown(typ, record);
     emit answerShown(typ);
 }
 

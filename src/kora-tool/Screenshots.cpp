@@ -100,6 +100,10 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory) {
         shooter.shoot(&window, QStringLiteral("06-setup-%1").arg(fileName(setup->tabText(i))));
     }
     QTabWidget* diag = window.diagnosticsPage().tabs();
+    // The GNSS sentences reach the window while a Diagnostics tab is shown: a few seconds of
+    // them fill the values and the chart.
+    window.ShowDiagnosticsTab(TDiagTab::Gnss);
+    settle(3500);
     for (int i = 0; i < diag->count(); ++i) {
         window.ShowDiagnosticsTab(TDiagTab(i));
         shooter.shoot(&window, QStringLiteral("07-diagnostics-%1").arg(fileName(diag->tabText(i))));

@@ -6,8 +6,11 @@
 #include "app/pages/AdminMode.h"
 #include "app/pages/AlarmPages.h"
 #include "app/pages/CloudPage.h"
+#include "app/pages/DiagnosticsStatusPage.h"
 #include "app/pages/FlashPage.h"
+#include "app/pages/GnssPage.h"
 #include "app/pages/InterfacesPage.h"
+#include "app/pages/SentDataPage.h"
 #include "app/pages/TransmitterPage.h"
 #include "app/pages/WiFiModulePage.h"
 #include "app/pages/WiFiStationPage.h"
@@ -15,6 +18,10 @@
 #include "views/AdminTab.h"
 #include "views/AlarmTabs.h"
 #include "views/CloudTab.h"
+#include "views/DiagGnssTab.h"
+#include "views/DiagSentTab.h"
+#include "views/DiagStatusTab.h"
+#include "views/DiagnosticsWiring.h"
 #include "views/FlashTab.h"
 #include "views/InterfacesTab.h"
 #include "views/PlaceholderPages.h"
@@ -51,4 +58,14 @@ void TMainForm::CreateTabs() {
     m_setup->SetTabContent(TSetupTab::Cloud, new TCloudTab(m_controller, *m_cloud));
     m_admin = new TAdminMode(m_controller, *m_popup, this);
     m_setup->SetTabContent(TSetupTab::Admin, new TAdminTab(m_controller, *m_admin));
+    auto* status = new TDiagnosticsStatusPage(m_controller, this);
+    auto* gnss = new TGnssPage(m_controller, this);
+    auto* sent = new TSentDataPage(m_controller, this);
+    auto* statusTab = new TDiagStatusTab(*status);
+    auto* receivedTab = new TDiagReceivedTab(m_controller, *status);
+    m_diagnostics->SetTabContent(TDiagTab::Status, statusTab);
+    m_diagnostics->SetTabContent(TDiagTab::Gnss, new TDiagGnssTab(*gnss));
+    m_diagnostics->SetTabContent(TDiagTab::SentData, new TDiagSentTab(*sent));
+    m_diagnostics->SetTabContent(TDiagTab::ReceivedData, receivedTab);
+    WireDiagnostics(*this, {status, gnss, sent, statusTab, receivedTab});
 }

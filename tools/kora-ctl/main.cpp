@@ -2,11 +2,17 @@
 
 #include "Discover.h"
 #include "Backup.h"
+#include "Report.h"
 #include "Session.h"
 
 #include <QCoreApplication>
+#ifdef KORA_CTL_REPORT
+#include <QGuiApplication>
+#endif
 #include <QStringList>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -15,6 +21,7 @@ const char* const kUsage =
     "       kora-ctl backup FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
     "       kora-ctl restore FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [--dry-run]\n"
     "                [--mmsi N] [options]\n"
+    "       kora-ctl report FILE.pdf (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
     "       kora-ctl discover [--interface ADDR]... [options]\n"
     "\n"
     "readout   connect, read the configuration out as the window does, print it as one JSON\n"
@@ -34,6 +41,11 @@ const char* const kUsage =
     "  --dry-run            print each setting that would change, and program nothing\n"
     "  --mmsi N             program this MMSI into a transponder that has none yet (the\n"
     "                       file's MMSI is never copied)\n"
+    "\n"
+    "report    connect and read out as readout does, gather a few seconds of live reports\n"
+    "          (alarms, supply, GNSS, own transmissions, targets), write the commissioning\n"
+    "          report as a PDF to FILE.pdf, and disconnect\n"
+    "  --gather SECONDS     how long to gather live reports (default 6)\n"
     "\n"
     "discover  look for Wi-Fi modules of both generations on the local networks and print\n"
     "          one JSON object per module found (broadcasts on every local interface unless\n"
@@ -96,15 +108,26 @@ int discover(const QStringList& args) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // The report draws text, which needs the font database of a GUI application; it draws no
+    // window, so it runs headless.
+    const bool report = argc > 1 && std::string_view(argv[1]) == "report";
+    std::unique_ptr<QCoreApplication> app;
+#ifdef KORA_CTL_REPORT
+    if (report) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+#endif
+    if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 64 : 0;
     }
     const QString command = args.takeFirst();
     if (command == "discover") return discover(args);
-    if (command != "readout" && command != "backup" && command != "restore") return usage();
+    if (command != "readout" && command != "backup" && command != "restore" && command != "report")
+        return usage();
     QString file;
     if (command != "readout") {
         if (args.isEmpty() || args.first().startsWith(u'-')) return usage();
@@ -112,6 +135,7 @@ int main(int argc, char** argv) {
     }
     bool dryRun = false;
     QString mmsi;
+    int gatherSeconds = 6;
 
     TReadoutTarget target;
     bool haveLink = false;
@@ -125,6 +149,9 @@ int main(int argc, char** argv) {
             dryRun = true;
         } else if (a == "--mmsi" && command == "restore" && hasValue) {
             mmsi = args[++i];
+        } else if (a == "--gather" && command == "report" && hasValue) {
+            gatherSeconds = args[++i].toInt(&ok);
+            ok = ok && gatherSeconds > 0;
         } else if (a == "--serial" && hasValue) {
             target.kind = TReadoutTarget::Kind::Serial;
             target.address = args[++i];
@@ -158,5 +185,6 @@ int main(int argc, char** argv) {
     if (!haveLink || target.address.isEmpty()) return usage();
     if (command == "backup") return RunBackup(target, file);
     if (command == "restore") return RunRestore(target, file, dryRun, mmsi);
+    if (command == "report") return RunReport(target, file, gatherSeconds);
     return RunReadout(target);
 }

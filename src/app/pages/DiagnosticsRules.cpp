@@ -1,0 +1,141 @@
+#include "app/pages/DiagnosticsRules.h"
+
+#include "codec/NmeaAnswers.h"
+
+#include <cmath>
+
+QString ToneName(TTone tone) {
+    static constexpr const char* names[] = {"",      "green", "orange", "red", "yellow",
+                                            "light", "dark",  "blue",   "grey"};
+    return QString::fromLatin1(names[int(tone)]);
+}
+
+std::uint32_t ToneArgb(TTone tone) {
+    static constexpr std::uint32_t colors[] = {0x00000000, 0xFF008000, 0xFFEC691D,
+                                               0xFFE30513, 0xFFFFFF00, 0xFFF0F8FF,
+                                               0xFF000000, 0xFF295AF1, 0xFF808080};
+    return colors[int(tone)];
+}
+
+TAdcVerdict AdcVerdict(const TNMEA_ADC& adc, bool silentOrUsb, bool errorActive) {
+    TAdcVerdict v;
+    const double fw = adc.PwrFw, rev = adc.PwrRev;
+    if (fw > rev) {
+        v.vswrValue = (fw + rev) / (fw - rev);
+        v.vswr = QString::asprintf("%.1f", v.vswrValue);
+        // The bands as the value is shown, so "2.0" is never green.
+        const double shown = std::round(v.vswrValue * 10.0) / 10.0;
+        v.vswrTone = shown < 2.0 ? TTone::Green : shown < 3.0 ? TTone::Yellow : TTone::Red;
+    } else {
+        // Reverse power at or above forward power: there is no ratio to show.
+        v.vswr = QStringLiteral("-");
+        v.vswrTone = TTone::Light;
+    }
+    if (silentOrUsb || adc.PwrRev == 0) return v;
+    v.verdict = true;
+    if (fw / rev >= 6.0 && adc.PwrRev < 60) {
+        v.transmitter = QStringLiteral("OK");
+        v.antenna = QStringLiteral("OK");
+        return v;
+    }
+    v.vswr = QStringLiteral("-");
+    v.vswrTone = TTone::Light;
+    v.vswrValue = 0.0;
+    if (adc.PwrFw <= 2 && adc.PwrRev <= 2 && errorActive) {
+        v.transmitter = QStringLiteral("PA-Fail");
+        v.antenna = QStringLiteral("-");
+    } else {
+        v.transmitter = QStringLiteral("OK");
+        v.antenna = QStringLiteral("Fail");
+    }
+    return v;
+}
+
+TDeviceStatus DeviceStatusFromLed(const TNMEA_LED& led, bool usbPowerOnly, const QString& shown) {
+    TDeviceStatus s;
+    s.text = shown == QLatin1String("All OK") ? QString() : shown;
+    if (usbPowerOnly) return s;
+    if (led.LED_Error) {
+        s.text = QStringLiteral("ERROR!");
+        s.tone = TTone::Red;
+    } else if (led.LED_Warning) {
+        s.text = QStringLiteral("WARNING!");
+        s.tone = TTone::Orange;
+    } else if (led.LED_Silent) {
+        s.text = QStringLiteral("RX-Only");
+        s.tone = TTone::Orange;
+    } else if (led.LED_OK) {
+        s.text = QStringLiteral("All OK");
+        s.tone = TTone::Green;
+    }
+    if (led.LED_Silent) s.hint = QStringLiteral("no AIS Transmissions");
+    return s;
+}
+
+QString Seconds2MinSec(int seconds) {
+    const int s = seconds < 0 ? 0 : seconds;
+    return QString::number(s / 60) + u':' + QString::number(s % 60).rightJustified(2, u'0');
+}
+
+namespace {
+
+// Alarm identifiers of a Class B transponder's ALR sentences (IEC 62287-1 numbering).
+constexpr TAlarmHelp kAlarms[] = {
+    {"001", "The transmitter is not working: the unit cannot send its position.",
+     "Switch the unit off and on; if it stays, have the unit checked."},
+    {"002", "Too much of the transmitted power comes back from the VHF antenna (high VSWR).",
+     "Check the VHF antenna, its cable and plugs for water, breaks or a loose connector."},
+    {"003", "Receiver 1 is not working: targets on AIS channel A are missed.",
+     "Check the VHF antenna and its cable; if it stays, have the unit checked."},
+    {"004", "Receiver 2 is not working: targets on AIS channel B are missed.",
+     "Check the VHF antenna and its cable; if it stays, have the unit checked."},
+    {"006", "The unit found an internal fault.",
+     "Switch the unit off and on; if it stays, note the text and contact the dealer."},
+    {"025", "The external position source (GNSS) connected to the unit stopped sending.",
+     "Check the external GNSS receiver, its supply and its data cable."},
+    {"026", "The unit has no valid position from any source and cannot report one.",
+     "Check the GNSS antenna: clear view of the sky, cable and plug undamaged."},
+    {"029", "No valid speed over ground: the position source gives no speed.",
+     "Check the GNSS antenna and wait for a position fix."},
+    {"030", "No valid course over ground: the position source gives no course.",
+     "Check the GNSS antenna and wait for a position fix."},
+    {"032", "No valid heading: the heading sensor is missing or reports an invalid value.",
+     "Check the heading sensor and its NMEA connection, or ignore if none is fitted."},
+    {"035", "No valid rate of turn: no sensor provides it.",
+     "Usually harmless on a Class B unit; check the heading sensor if one is fitted."},
+};
+
+// Identifiers of the TXT sentences (status texts, not faults).
+constexpr TAlarmHelp kTexts[] = {
+    {"021", "The unit uses an external differential GNSS position.", "Nothing to do."},
+    {"022", "The unit uses an external GNSS position.", "Nothing to do."},
+    {"023", "The unit uses its internal GNSS, corrected by a beacon.", "Nothing to do."},
+    {"024", "The unit uses its internal GNSS, corrected by AIS message 17.", "Nothing to do."},
+    {"025", "The unit uses its internal GNSS receiver for the position.",
+     "Nothing to do; the GNSS antenna is working."},
+    {"027", "Speed and course come from an external sensor.", "Nothing to do."},
+    {"028", "Speed and course come from the internal GNSS receiver.", "Nothing to do."},
+    {"031", "A valid heading is received.", "Nothing to do."},
+    {"033", "A rate-of-turn indicator is in use.", "Nothing to do."},
+    {"034", "Rate of turn comes from another source.", "Nothing to do."},
+    {"036", "The AIS channel management changed (a shore station set other channels).",
+     "Nothing to do; the unit follows the new channels."},
+};
+
+} // namespace
+
+const TAlarmHelp* FindAlarmHelp(QStringView code, bool text) {
+    const auto find = [code](const auto& table) -> const TAlarmHelp* {
+        for (const TAlarmHelp& h : table)
+            if (code == QLatin1String(h.code)) return &h;
+        return nullptr;
+    };
+    return text ? find(kTexts) : find(kAlarms);
+}
+
+QString AlarmDetails(QStringView code, QStringView message, bool text) {
+    const TAlarmHelp* help = FindAlarmHelp(code, text);
+    if (!help) return message.toString();
+    return message.toString() + u'\n' + QString::fromUtf8(help->meaning) +
+           QStringLiteral("\nFirst check: ") + QString::fromUtf8(help->firstCheck);
+}

@@ -1,0 +1,202 @@
+#include "app/pages/GnssPage.h"
+
+#include "ais/AisFormat.h"
+#include "app/Controller.h"
+#include "codec/NavUnits.h"
+
+#include <QTime>
+#include <algorithm>
+#include <cmath>
+
+// --- the satellite chart -------------------------------------------------------------------------
+
+void TSatChart::SetActive(const std::array<QString, 12>& active) {
+    m_active = active;
+}
+
+bool TSatChart::isActive(int prn) const {
+    for (const QString& s : m_active) {
+        bool ok = false;
+        if (!s.isEmpty() && s.toInt(&ok) == prn && ok) return true;
+    }
+    return false;
+}
+
+TSatChart::TChange TSatChart::Add(const TNMEA_GSV& gsv) {
+    TChange change;
+    ++m_tick;
+    if (m_slots == 0 && !gsv.SatInView.isEmpty()) {
+        m_satsInView = gsv.SatInView;
+        m_slots = std::max(gsv.SatInView.toInt(), 0);
+        change.satsInView = true;
+        change.layout = m_slots > 0;
+    }
+    const QString* blocks[4][2] = {{&gsv.SatID1, &gsv.SatSNR1},
+                                   {&gsv.SatID2, &gsv.SatSNR2},
+                                   {&gsv.SatID3, &gsv.SatSNR3},
+                                   {&gsv.SatID4, &gsv.SatSNR4}};
+    for (const auto& block : blocks) {
+        const QString& id = *block[0];
+        const QString& snrText = *block[1];
+        if (id.isEmpty() || snrText.isEmpty()) continue;
+        bool okId = false, okSnr = false;
+        const int prn = id.toInt(&okId);
+        const int snr = snrText.toInt(&okSnr);
+        if (!okId || !okSnr || prn < 1 || prn > 255) continue;
+        const bool active = isActive(prn);
+        if (active) {
+            m_lastActive[std::size_t(prn)] = m_tick;
+            m_everActive[prn] = true;
+        }
+        const bool recent =
+            m_everActive[prn] && m_tick - m_lastActive[std::size_t(prn)] <= GreyAfter;
+        auto bar = std::find_if(m_bars.begin(), m_bars.end(),
+                                [prn](const TSatBar& b) { return b.prn == prn; });
+        if (bar != m_bars.end()) {
+            if (bar->snr != snr || bar->active != recent) change.values = true;
+            bar->snr = snr;
+            bar->active = recent;
+        } else {
+            m_bars.push_back({prn, QString::number(prn), snr, active});
+            m_slots = std::max(m_slots, int(m_bars.size()));
+            change.layout = true;
+        }
+    }
+    if (m_tick % PassEvery == 0) {
+        for (int i = int(m_bars.size()) - 1; i >= 0; --i) {
+            const int prn = m_bars[std::size_t(i)].prn;
+            const bool stale =
+                !m_everActive[prn] || m_tick - m_lastActive[std::size_t(prn)] > RemoveAfter;
+            if (!stale) continue;
+            m_bars.erase(m_bars.begin() + i);
+            if (i < m_slots) --m_slots;
+            change.layout = true;
+        }
+        m_slots = std::max(m_slots, int(m_bars.size()));
+    }
+    return change;
+}
+
+void TSatChart::Clear() {
+    m_bars.clear();
+    m_active = {};
+    m_lastActive.fill(0);
+    std::fill(std::begin(m_everActive), std::end(m_everActive), false);
+    m_tick = 0;
+    m_slots = 0;
+    m_satsInView.clear();
+}
+
+// --- the page ------------------------------------------------------------------------------------
+
+TGnssPage::TGnssPage(TKoraController& controller, QObject* parent) : QObject(parent) {
+    connect(&controller, &TKoraController::reportShown, this, &TGnssPage::report);
+    connect(&controller, &TKoraController::rmcShown, this, &TGnssPage::showRmc);
+    connect(&controller, &TKoraController::clockTicked, this, [this] {
+        m_view.localTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        emit changed();
+    });
+    connect(&controller, &TKoraController::connectionStateChanged, this, [this](int state) {
+        if (state == 0) disconnected();
+    });
+}
+
+void TGnssPage::report(TNMEA_Typ typ, const TNMEA_Record& record) {
+    switch (typ) {
+    case nmGGA:
+        m_view.satsInUse = std::get<TNMEA_GGA>(record).SatInUse;
+        emit changed();
+        break;
+    case nmGSA:
+        showGsa(std::get<TNMEA_GSA>(record));
+        break;
+    case nmGSV:
+        showGsv(std::get<TNMEA_GSV>(record));
+        break;
+    case nmUBX_MON_HW:
+        showHardware(std::get<TNMEA_UBX_MON_HW>(record));
+        break;
+    default:
+        break;
+    }
+}
+
+void TGnssPage::showRmc(const TNMEA_RMC& rmc) {
+    TView& v = m_view;
+    v.hasFix = rmc.Valid;
+    v.statusBarFix = rmc.Valid ? QStringLiteral("OK") : QStringLiteral("No fix");
+    v.statusBarTone = rmc.Valid ? TTone::Green : TTone::Orange;
+    v.lat = rmc.iLat == AIS_NA_LAT ? QStringLiteral("n.a.") : AIS_LatText(rmc.sLat);
+    v.lon = rmc.iLon == AIS_NA_LON ? QStringLiteral("n.a.") : AIS_LonText(rmc.sLon);
+    v.utc = rmc.DateTime.isValid() ? rmc.DateTime.time().toString(QStringLiteral("HH:mm:ss"))
+                                   : QStringLiteral("-");
+    v.sog = AIS_SOGText(rmc.SOG);
+    v.cog = AIS_COGText(rmc.COG);
+    // Every position report puts the interference indicator out; a hardware report lights it.
+    m_hw.indicatorLit = false;
+    emit changed();
+    emit hardwareChanged();
+}
+
+void TGnssPage::showGsa(const TNMEA_GSA& gsa) {
+    m_chart.SetActive(gsa.Active_Sats);
+    const bool fix = gsa.GPS_Fix == GPS_FIX_2D || gsa.GPS_Fix == GPS_FIX_3D;
+    m_view.hdop = fix ? gsa.HDOP : QStringLiteral("-");
+    m_view.pdop = gsa.PDOP;
+    const QString mode = gsa.GPS_Fix == GPS_FIX_3D   ? QStringLiteral("3D-Fix")
+                         : gsa.GPS_Fix == GPS_FIX_2D ? QStringLiteral("2D-Fix")
+                                                     : QStringLiteral("No-Fix");
+    const bool modeChanged = mode != m_view.fixMode;
+    m_view.fixMode = mode;
+    emit changed();
+    if (modeChanged) emit fixModeChanged(mode);
+}
+
+void TGnssPage::showGsv(const TNMEA_GSV& gsv) {
+    const TSatChart::TChange change = m_chart.Add(gsv);
+    if (change.satsInView) {
+        m_view.satsInView = m_chart.satsInView();
+        emit changed();
+    }
+    if (change.layout)
+        emit chartLayoutChanged();
+    else if (change.values)
+        emit chartValuesChanged();
+}
+
+void TGnssPage::showHardware(const TNMEA_UBX_MON_HW& hw) {
+    THardware& h = m_hw;
+    h.received = true;
+    h.interference = hw.InterfMonitor;
+    if (m_monitorVisible &&
+        (hw.InterfMonitor == gpsITFM_Warning || hw.InterfMonitor == gpsITFM_Critical))
+        emit beep();
+    static constexpr const char* antenna[] = {"Init", "?", "OK", "Short", "Open"};
+    h.antennaStatus = QStringLiteral("GNSS-Antenna-Status = ") +
+                      QLatin1String(antenna[std::min<int>(hw.AntennaStatus, 4)]);
+    static constexpr const char* power[] = {"OFF", "ON", "?"};
+    h.antennaPower = QStringLiteral("GNSS-Antenna-Power = ") +
+                     QLatin1String(power[std::min<int>(hw.AntennaPower, 2)]);
+    h.noise = QStringLiteral("Noise-Level = ") + hw.sNoise;
+    h.noiseBar = std::clamp(hw.Noise >= 1000 ? 100 : hw.Noise / 10, 0, 100);
+    const auto percent = [](int value, int full) {
+        return std::clamp(int(std::lround(double(value) * 100.0 / full)), 0, 100);
+    };
+    h.cwJammingBar = percent(hw.CW_Jamming, 255);
+    h.cwJamming =
+        QStringLiteral("CW-Jamming = ") + QString::number(h.cwJammingBar) + QStringLiteral(" %");
+    h.agcBar = percent(hw.AGC, 8191);
+    h.agc = QStringLiteral("AGC-Value = ") + QString::number(h.agcBar) + QStringLiteral(" %");
+    h.indicatorLit = true;
+    emit hardwareChanged();
+}
+
+void TGnssPage::disconnected() {
+    m_chart.Clear();
+    m_view.statusBarFix.clear();
+    m_view.statusBarTone = TTone::None;
+    m_hw.indicatorLit = false;
+    emit chartLayoutChanged();
+    emit changed();
+    emit hardwareChanged();
+}

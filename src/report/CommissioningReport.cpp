@@ -1,0 +1,222 @@
+#include "report/CommissioningReport.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+namespace {
+
+constexpr int kDpi = 300;
+const QColor kInk(0x14, 0x21, 0x2E);
+const QColor kMuted(0x4A, 0x59, 0x68);
+const QColor kAccent(0x0B, 0x5C, 0xAD);
+const QColor kRule(0xC5, 0xCF, 0xD9);
+
+/// Points to device pixels of the writer.
+int pt(double points) {
+    return int(points * kDpi / 72.0);
+}
+
+QColor verdictColor(const QString& verdict) {
+    if (verdict == QLatin1String("OK")) return QColor(0x1E, 0x7F, 0x34);
+    if (verdict == QLatin1String("Fail") || verdict == QLatin1String("PA-Fail"))
+        return QColor(0xC6, 0x28, 0x28);
+    return kInk;
+}
+
+QColor toneInk(TTone tone) {
+    switch (tone) {
+    case TTone::Green:
+        return QColor(0x1E, 0x7F, 0x34);
+    case TTone::Yellow:
+        return QColor(0x9A, 0x6A, 0x00);
+    case TTone::Red:
+        return QColor(0xC6, 0x28, 0x28);
+    default:
+        return kInk;
+    }
+}
+
+class TPageWriter {
+public:
+    TPageWriter(QPainter& p, int width) : m_p(p), m_width(width) {}
+
+    void title(const QString& text, const QString& sub) {
+        QFont f(QStringLiteral("Sans Serif"), 18, QFont::Bold);
+        m_p.setFont(f);
+        m_p.setPen(kInk);
+        m_y += QFontMetrics(f, m_p.device()).ascent();
+        m_p.drawText(0, m_y, text);
+        m_y += pt(6);
+        QFont s(QStringLiteral("Sans Serif"), 9);
+        m_p.setFont(s);
+        m_p.setPen(kMuted);
+        m_y += QFontMetrics(s, m_p.device()).ascent();
+        m_p.drawText(0, m_y, sub);
+        m_y += pt(6);
+        m_p.setPen(QPen(kAccent, pt(1.2)));
+        m_p.drawLine(0, m_y, m_width, m_y);
+        m_y += pt(8);
+    }
+
+    void heading(const QString& text) {
+        m_y += pt(6);
+        QFont f(QStringLiteral("Sans Serif"), 11, QFont::Bold);
+        m_p.setFont(f);
+        m_p.setPen(kAccent);
+        m_y += QFontMetrics(f, m_p.device()).ascent();
+        m_p.drawText(0, m_y, text);
+        m_y += pt(3);
+        m_p.setPen(QPen(kRule, pt(0.5)));
+        m_p.drawLine(0, m_y, m_width, m_y);
+        m_y += pt(4);
+    }
+
+    void row(const QString& caption, const QString& value, const QColor& ink = kInk) {
+        QFont f(QStringLiteral("Sans Serif"), 9.5);
+        const QFontMetrics fm(f, m_p.device());
+        m_p.setFont(f);
+        m_y += fm.ascent();
+        m_p.setPen(kMuted);
+        m_p.drawText(0, m_y, caption);
+        QFont b = f;
+        b.setBold(true);
+        m_p.setFont(b);
+        m_p.setPen(ink);
+        m_p.drawText(m_width * 2 / 5, m_y, value);
+        m_y += fm.descent() + pt(2.5);
+    }
+
+    void chart(const std::vector<TSatBar>& bars) {
+        const int height = pt(110);
+        const int left = pt(28);
+        const int top = m_y + pt(4);
+        const int bottom = top + height;
+        const int right = m_width;
+        QFont f(QStringLiteral("Sans Serif"), 7.5);
+        const QFontMetrics fm(f, m_p.device());
+        m_p.setFont(f);
+        int maxSnr = 60;
+        for (const TSatBar& b : bars)
+            maxSnr = std::max(maxSnr, (b.snr + 9) / 10 * 10);
+        // Grid and scale.
+        for (int v = 0; v <= maxSnr; v += 10) {
+            const int y = bottom - v * height / maxSnr;
+            m_p.setPen(QPen(v == 0 ? kMuted : kRule, pt(0.4)));
+            m_p.drawLine(left, y, right, y);
+            m_p.setPen(kMuted);
+            m_p.drawText(QRect(0, y - fm.height() / 2, left - pt(4), fm.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+        }
+        m_p.save();
+        m_p.translate(pt(2), top + height / 2);
+        m_p.rotate(-90);
+        m_p.drawText(QRect(-height / 2, -pt(2), height, fm.height()), Qt::AlignCenter,
+                     QStringLiteral("SNR / dB"));
+        m_p.restore();
+        if (bars.empty()) {
+            m_p.setPen(kMuted);
+            m_p.drawText(QRect(left, top, right - left, height), Qt::AlignCenter,
+                         QStringLiteral("No satellites reported"));
+        }
+        const int slot = bars.empty() ? 0 : (right - left) / int(bars.size());
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const TSatBar& b = bars[i];
+            const int x = left + int(i) * slot + slot / 6;
+            const int w = slot * 2 / 3;
+            const int h = b.snr * height / maxSnr;
+            m_p.fillRect(QRect(x, bottom - h, w, h),
+                         b.active ? QColor(0x29, 0x5A, 0xF1) : QColor(0x80, 0x80, 0x80));
+            m_p.setPen(kInk);
+            m_p.drawText(QRect(x - slot / 6, bottom - h - fm.height(), slot, fm.height()),
+                         Qt::AlignCenter, QString::number(b.snr));
+            m_p.drawText(QRect(x - slot / 6, bottom + pt(2), slot, fm.height()), Qt::AlignCenter,
+                         b.label);
+        }
+        m_y = bottom + pt(4) + fm.height();
+        m_p.setPen(kMuted);
+        m_y += fm.ascent();
+        m_p.drawText(left, m_y,
+                     QStringLiteral("Blue: used in the position fix.   Grey: in view, not used."));
+        m_y += pt(4);
+    }
+
+    int y() const { return m_y; }
+
+private:
+    QPainter& m_p;
+    int m_width;
+    int m_y = 0;
+};
+
+} // namespace
+
+bool WriteCommissioningReport(const TCommissioningData& d, const QString& path, QString* error) {
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString());
+        return false;
+    }
+    probe.close();
+
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(kDpi);
+    writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+    writer.setTitle(QStringLiteral("AIS transponder commissioning report"));
+    writer.setCreator(QStringLiteral("kora-tool"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error) *error = QStringLiteral("Cannot write %1").arg(path);
+        return false;
+    }
+    const int width = writer.width();
+    TPageWriter page(painter, width);
+    page.title(QStringLiteral("AIS transponder commissioning report"),
+               QStringLiteral("Created ") + d.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
+                   QStringLiteral("  \u2022  ") + d.model);
+
+    page.heading(QStringLiteral("Device"));
+    page.row(QStringLiteral("Model"), d.model);
+    page.row(QStringLiteral("Part number"), d.partNumber);
+    page.row(QStringLiteral("Serial number"), d.serialNumber);
+    page.row(QStringLiteral("Firmware / hardware"),
+             d.firmware + QStringLiteral(" / ") + d.hardware);
+    page.row(QStringLiteral("Production date"), d.productionDate);
+
+    page.heading(QStringLiteral("Configuration as read out"));
+    for (const auto& [caption, value] : d.configuration)
+        page.row(caption, value);
+
+    page.heading(QStringLiteral("Supply and VHF antenna"));
+    page.row(QStringLiteral("Supply voltage idle / transmitting"),
+             d.supplyIdle + QStringLiteral(" / ") + d.supplyTx);
+    page.row(QStringLiteral("Forward / reverse power"),
+             d.forward + QStringLiteral(" / ") + d.reverse);
+    page.row(QStringLiteral("VSWR"), d.vswr, toneInk(d.vswrTone));
+    page.row(QStringLiteral("Transmitter"), d.transmitter, verdictColor(d.transmitter));
+    page.row(QStringLiteral("VHF antenna"), d.antenna, verdictColor(d.antenna));
+    page.row(QStringLiteral("Internal temperature"), d.temperature);
+    page.row(QStringLiteral("Alarms and texts"),
+             d.alarms.isEmpty() ? QStringLiteral("none") : d.alarms.join(QStringLiteral("; ")));
+
+    page.heading(QStringLiteral("GNSS"));
+    page.row(QStringLiteral("Position fix"), d.fix,
+             d.fix.endsWith(QLatin1String("D-Fix")) ? verdictColor(QStringLiteral("OK")) : kInk);
+    page.row(QStringLiteral("Position"), d.position);
+    page.row(QStringLiteral("Satellites in view / in use"),
+             d.satsInView + QStringLiteral(" / ") + d.satsInUse);
+    page.row(QStringLiteral("HDOP / PDOP"), d.hdop + QStringLiteral(" / ") + d.pdop);
+    page.chart(d.satellites);
+
+    page.heading(QStringLiteral("Own transmissions and reception"));
+    for (const auto& [what, age] : d.transmissions)
+        page.row(what, age);
+    page.row(QStringLiteral("AIS targets received"), QString::number(d.targets));
+
+    painter.end();
+    return true;
+}

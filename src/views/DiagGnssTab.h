@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class DiagGnssTab;
+}
+class TGnssPage;
+class QChartView;
+class QBarSet;
+class QBarSeries;
+class QBarCategoryAxis;
+class QValueAxis;
+
+/// The GNSS tab of the Diagnostics page: values, the satellite chart and the hidden
+/// "Diagnostic" tab with the receiver's hardware report (right button with Alt on "Satellites").
+class TDiagGnssTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDiagGnssTab(TGnssPage& page, QWidget* parent = nullptr);
+    ~TDiagGnssTab() override;
+
+    Ui::DiagGnssTab& form() { return *ui; }
+    QBarSet* satelliteBars() const { return m_bars; }
+    QBarCategoryAxis* satelliteAxis() const { return m_axis; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show();
+    void showHardware();
+    void rebuildChart();
+    void updateBars();
+
+    std::unique_ptr<Ui::DiagGnssTab> ui;
+    TGnssPage& m_page;
+    QChartView* m_chartView = nullptr;
+    QBarSeries* m_series = nullptr;
+    QBarSet* m_bars = nullptr;
+    QBarCategoryAxis* m_axis = nullptr;
+    QValueAxis* m_snrAxis = nullptr;
+};

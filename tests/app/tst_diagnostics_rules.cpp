@@ -1,0 +1,190 @@
+// The rules of the Diagnostics pages without widgets: the supply verdict, the device status of
+// a lamp report, the ageing message lists, the satellite chart and the alarm help.
+
+#include "app/pages/DiagnosticsRules.h"
+#include "app/pages/GnssPage.h"
+#include "app/pages/MessageListModel.h"
+#include "codec/NmeaAnswers.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TTone)
+
+class TstDiagnosticsRules : public QObject {
+    Q_OBJECT
+private slots:
+    void adcVerdict_data() {
+        QTest::addColumn<int>("fw");
+        QTest::addColumn<int>("rev");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("vswr");
+        QTest::addColumn<TTone>("tone");
+        QTest::addColumn<QString>("transmitter");
+        QTest::addColumn<QString>("antenna");
+        // Empty transmitter: no verdict, the labels keep what they show.
+        QTest::newRow("good antenna") << 60 << 6 << false << false << "1.2" << TTone::Green << "OK"
+                                      << "OK";
+        QTest::newRow("poor antenna: 3.0 replaced by -")
+            << 10 << 5 << false << false << "-" << TTone::Light << "OK"
+            << "Fail";
+        QTest::newRow("no reverse power: no verdict")
+            << 40 << 0 << false << false << "1.0" << TTone::Green << ""
+            << "";
+        QTest::newRow("equal powers: no ratio, verdict as usual")
+            << 20 << 20 << false << false << "-" << TTone::Light << "OK"
+            << "Fail";
+        QTest::newRow("equal small powers with error lamp: PA fail")
+            << 2 << 2 << false << true << "-" << TTone::Light << "PA-Fail"
+            << "-";
+        QTest::newRow("reverse above forward")
+            << 3 << 9 << false << false << "-" << TTone::Light << "OK"
+            << "Fail";
+        QTest::newRow("silent: no verdict")
+            << 50 << 15 << true << false << "1.9" << TTone::Green << ""
+            << "";
+        QTest::newRow("yellow band") << 60 << 20 << true << false << "2.0" << TTone::Yellow << ""
+                                     << "";
+        QTest::newRow("reverse 60 or more fails although ratio is good")
+            << 400 << 60 << false << false << "-" << TTone::Light << "OK"
+            << "Fail";
+    }
+    void adcVerdict() {
+        QFETCH(int, fw);
+        QFETCH(int, rev);
+        QFETCH(bool, silent);
+        QFETCH(bool, error);
+        TNMEA_ADC adc;
+        adc.PwrFw = fw;
+        adc.PwrRev = rev;
+        const TAdcVerdict v = AdcVerdict(adc, silent, error);
+        QTEST(v.vswr, "vswr");
+        QTEST(v.vswrTone, "tone");
+        QFETCH(QString, transmitter);
+        QCOMPARE(v.verdict, !transmitter.isEmpty());
+        if (v.verdict) {
+            QCOMPARE(v.transmitter, transmitter);
+            QTEST(v.antenna, "antenna");
+        }
+    }
+
+    void deviceStatus_data() {
+        QTest::addColumn<int>("bits"); // 1 ok, 2 warning, 4 error, 8 silent
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TTone>("tone");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("all ok") << 1 << false << ""
+                                << "All OK" << TTone::Green << "";
+        QTest::newRow("silent only") << 9 << false << "All OK"
+                                     << "RX-Only" << TTone::Orange << "no AIS Transmissions";
+        QTest::newRow("error and silent") << 13 << false << ""
+                                          << "ERROR!" << TTone::Red << "no AIS Transmissions";
+        QTest::newRow("warning") << 3 << false << ""
+                                 << "WARNING!" << TTone::Orange << "";
+        QTest::newRow("usb: All OK cleared") << 1 << true << "All OK"
+                                             << "" << TTone::None << "";
+        QTest::newRow("usb: other text kept") << 5 << true << "USB Mode"
+                                              << "USB Mode" << TTone::None << "";
+    }
+    void deviceStatus() {
+        QFETCH(int, bits);
+        QFETCH(bool, usb);
+        QFETCH(QString, shown);
+        TNMEA_LED led;
+        led.LED_OK = bits & 1;
+        led.LED_Warning = bits & 2;
+        led.LED_Error = bits & 4;
+        led.LED_Silent = bits & 8;
+        const TDeviceStatus s = DeviceStatusFromLed(led, usb, shown);
+        QTEST(s.text, "text");
+        QTEST(s.tone, "tone");
+        QTEST(s.hint, "hint");
+    }
+
+    void minSec() {
+        QCOMPARE(Seconds2MinSec(0), QStringLiteral("0:00"));
+        QCOMPARE(Seconds2MinSec(75), QStringLiteral("1:15"));
+        QCOMPARE(Seconds2MinSec(3725), QStringLiteral("62:05"));
+    }
+
+    void messageListAgesOut() {
+        TMessageListModel list(false);
+        list.Report("025", "External EPFS lost");
+        QCOMPARE(list.rowCount(), 1);
+        QCOMPARE(list.rows()[0].countdown, 60);
+        for (int i = 0; i < 10; ++i)
+            list.Tick();
+        QCOMPARE(list.rows()[0].countdown, 50);
+        list.Report("025", "External EPFS lost"); // again: back to 60, no new row
+        QCOMPARE(list.rowCount(), 1);
+        QCOMPARE(list.rows()[0].countdown, 60);
+        list.Report("035", "no ROT");
+        list.Release("025"); // condition ended
+        QCOMPARE(list.rows()[0].countdown, 1);
+        list.Tick();
+        QCOMPARE(list.rows()[0].countdown, 0);
+        list.Tick();
+        QCOMPARE(list.rowCount(), 1);
+        QCOMPARE(list.rows()[0].code, QStringLiteral("035"));
+        // The lamp went dark: everything leaves within two ticks.
+        list.ReleaseAll();
+        list.Tick();
+        list.Tick();
+        QCOMPARE(list.rowCount(), 0);
+    }
+
+    void alarmHelp() {
+        QVERIFY(AlarmDetails(u"025", u"External EPFS lost", false).contains("First check:"));
+        QVERIFY(AlarmDetails(u"025", u"internal GNSS in use", true).contains("internal GNSS"));
+        QCOMPARE(AlarmDetails(u"777", u"AIS: something new", false),
+                 QStringLiteral("AIS: something new"));
+    }
+
+    void satelliteChart() {
+        TSatChart chart;
+        std::array<QString, 12> active{};
+        active[0] = "02";
+        active[1] = "05";
+        chart.SetActive(active);
+        TNMEA_GSV gsv;
+        gsv.SatInView = "06";
+        gsv.SatID1 = "02", gsv.SatSNR1 = "44";
+        gsv.SatID2 = "05", gsv.SatSNR2 = "36";
+        gsv.SatID3 = "09", gsv.SatSNR3 = "28"; // in view, not used
+        gsv.SatID4 = "18";                     // no SNR: no bar
+        chart.Add(gsv);
+        QCOMPARE(chart.bars().size(), std::size_t(3));
+        QCOMPARE(chart.SlotCount(), 6);
+        QVERIFY(chart.bars()[0].active);
+        QVERIFY(!chart.bars()[2].active);
+        TNMEA_GSV odd; // numbers outside 1..255 add nothing
+        odd.SatID1 = "0", odd.SatSNR1 = "30";
+        odd.SatID2 = "300", odd.SatSNR2 = "30";
+        chart.Add(odd);
+        QCOMPARE(chart.bars().size(), std::size_t(3));
+
+        // Satellite 05 drops out of the fix: grey after 18 more ticks, gone after 20.
+        active[1].clear();
+        chart.SetActive(active);
+        TNMEA_GSV later;
+        later.SatID1 = "02", later.SatSNR1 = "45";
+        later.SatID2 = "05", later.SatSNR2 = "30";
+        for (int i = 0; i < 17; ++i)
+            chart.Add(later);
+        QVERIFY(chart.bars()[1].active); // 17 ticks behind
+        chart.Add(later);
+        QVERIFY(!chart.bars()[1].active); // 19 ticks behind: grey
+        QCOMPARE(chart.bars()[0].snr, 45);
+        for (int i = 0; i < 20; ++i)
+            chart.Add(later);
+        QCOMPARE(chart.bars().size(), std::size_t(1)); // 05 and 09 removed by the pass
+        QCOMPARE(chart.bars()[0].prn, 2);
+        chart.Clear();
+        QVERIFY(chart.bars().empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDiagnosticsRules)
+#include "tst_diagnostics_rules.moc"
