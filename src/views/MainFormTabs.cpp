@@ -32,15 +32,15 @@
 
 void TMainForm::CreateTabs() {
     // Long operations of a tab (format, module reset) speak in the status bar.
-    const auto status = [this](const QString& text, const QString& tone) {
+    const auto statusText = [this](const QString& text, const QString& tone) {
         ui->Label_StatusBar_Connection->setText(text);
         SetStyleProperty(ui->Label_StatusBar_Connection, "tone", tone);
     };
     auto* flash = new TFlashPage(m_controller, *m_popup, this);
-    connect(flash, &TFlashPage::connectionStatus, this, status);
+    connect(flash, &TFlashPage::connectionStatus, this, statusText);
     m_setup->SetTabContent(TSetupTab::Flash, new TFlashTab(*flash));
     auto* module = new TWiFiModulePage(m_controller, *m_popup, this);
-    connect(module, &TWiFiModulePage::connectionStatus, this, status);
+    connect(module, &TWiFiModulePage::connectionStatus, this, statusText);
     m_setup->SetTabContent(TSetupTab::WiFiG1, new TWiFiG1Tab(*module));
     m_setup->SetTabContent(TSetupTab::WiFiG2,
                            new TWiFiG2Tab(*new TWiFiStationPage(m_controller, *m_popup, this)));
