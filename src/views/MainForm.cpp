@@ -14,6 +14,7 @@
 #include "views/Lamp.h"
 #include "views/PlaceholderPages.h"
 #include "views/StartPage.h"
+#include "views/TargetWindows.h"
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
 #include "views/VerInfoPopup.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -59,6 +61,9 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     addPage(ui->MainTab_Messenger, m_messenger);
     m_verInfo = new TVerInfoPopup(controller, this);
     CreateTabs();
+    m_targets = new TTargetWindows(controller, this);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, this, &TMainForm::ShowShipList);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this, this, &TMainForm::ShowMap);
 
     // Navigation.
     const QColor navInk(0xE8, 0xEE, 0xF4);
@@ -391,4 +396,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         m_closing = false;
         emit closeRefused();
     }
+}
+
+void TMainForm::ShowShipList() {
+    m_targets->ShowShipList();
+}
+
+void TMainForm::ShowMap() {
+    m_targets->ShowMap();
 }

@@ -20,6 +20,7 @@ class TSetupPage;
 class TDiagnosticsPage;
 class TMessengerPage;
 class TVerInfoPopup;
+class TTargetWindows;
 class QToolButton;
 class QFrame;
 
@@ -47,6 +48,10 @@ public:
     void ShowPage(TMainPage page);
     void ShowSetupTab(TSetupTab tab);
     void ShowDiagnosticsTab(TDiagTab tab);
+    /// The ship list and map windows (Ctrl+L, Ctrl+M).
+    void ShowShipList();
+    void ShowMap();
+    TTargetWindows& targetWindows() { return *m_targets; }
     /// Whether the close has run its goodbye and the window may go.
     bool CloseFinished() const { return m_closeFinished; }
 
@@ -88,6 +93,7 @@ private:
     TDiagnosticsPage* m_diagnostics = nullptr;
     TMessengerPage* m_messenger = nullptr;
     TVerInfoPopup* m_verInfo = nullptr;
+    TTargetWindows* m_targets = nullptr;
     bool m_shown = false;
     bool m_syncing = false;
     bool m_closing = false;
