@@ -85,7 +85,7 @@ TMapPage::TCamera TMapPage::FormShow() {
     if (FZoomToTarget) {
         camera = {FTargetLat, FTargetLon, kTargetZoom};
         FZoomToTarget = false;
-    } else if (FCenterFirstTime) {
+    } else if (FCenterFirstTime || FCameraRemembered) {
         camera = FLastCamera;
     }
     FStopUpdate = false;
@@ -94,6 +94,7 @@ TMapPage::TCamera TMapPage::FormShow() {
 
 void TMapPage::RememberCamera(const TCamera& camera) {
     FLastCamera = camera;
+    FCameraRemembered = true;
 }
 
 void TMapPage::FormActivate() {

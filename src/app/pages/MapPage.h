@@ -120,6 +120,7 @@ private:
     QSet<std::int32_t> FAlarmTargets;
     bool FCenterToGPS = false;
     bool FCenterFirstTime = false;
+    bool FCameraRemembered = false; ///< the user left the map once: its camera is kept
     TCamera FLastCamera;
     double FTargetLat = 0, FTargetLon = 0;
     bool FZoomToTarget = false;
