@@ -23,7 +23,9 @@ const QColor kText(0x1B, 0x2A, 0x38);
 constexpr double kClickSlop = 4.0;
 /// Names are written beside the symbols from this zoom level, when few enough are in view.
 constexpr double kLabelZoom = 12.0;
-constexpr int kMaxLabels = 250;
+constexpr int kMaxLabels = 150;
+/// From this many targets in view the symbols are drawn compact.
+constexpr std::size_t kCompactFrom = 1500;
 
 
 } // namespace
@@ -253,41 +255,52 @@ void TMapView::paintScale(QPainter& p) {
 
 void TMapView::paintMarkers(QPainter& p) {
     if (!m_page) return;
-    const QRectF view = QRectF(rect()).adjusted(-20, -20, 20, 20);
+    const QRectF view = QRectF(rect()).adjusted(-30, -30, 30, 30);
     const QSet<std::int32_t>& alarms = m_page->AlarmTargets();
-    struct TLabel {
+    struct TShown {
         QPointF at;
-        QString text;
+        const TMapMarker* marker;
+        std::int32_t mmsi;
     };
-    QList<TLabel> labels;
-    const bool withLabels = m_zoom >= kLabelZoom;
+    std::vector<TShown> shown;
+    shown.reserve(std::size_t(m_page->Markers().size()));
     for (auto it = m_page->Markers().cbegin(); it != m_page->Markers().cend(); ++it) {
         const TMapMarker& m = it.value();
         if (!m.Visible || m.Item.Lat == AIS_NA_LAT || m.Item.Lon == AIS_NA_LON) continue;
         const QPointF at = ToScreen(m.Item.Lat / 600000.0, m.Item.Lon / 600000.0);
-        if (!view.contains(at)) continue;
-        DrawMarkerSymbol(p, at, m.Kind, m.Heading, alarms.contains(it.key()), it.key() == m_selected);
-        if (withLabels && labels.size() <= kMaxLabels) labels.append({at, m.Item.Titel});
+        if (view.contains(at)) shown.push_back({at, &m, it.key()});
     }
-    if (const auto& own = m_page->OwnMarker()) {
-        const QPointF at = ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0);
-        DrawMarkerSymbol(p, at, TMarkerKind::Own, own->Heading);
-        if (withLabels) labels.append({at, own->Item.Titel});
+    // The symbols are one vector shape each, rasterised once per heading step: a picture per
+    // marker keeps a repaint of thousands of targets within a frame. Crowds get compact ones.
+    const bool compact = shown.size() > kCompactFrom;
+    const qreal dpr = p.device()->devicePixelRatioF();
+    for (const TShown& s : shown) {
+        const QPixmap& sprite = MarkerSprite(s.marker->Kind, s.marker->Heading, alarms.contains(s.mmsi),
+                                             s.mmsi == m_selected, compact, dpr);
+        const QSizeF size = sprite.deviceIndependentSize();
+        p.drawPixmap(QPointF(s.at.x() - size.width() / 2, s.at.y() - size.height() / 2), sprite);
     }
-    if (labels.size() > kMaxLabels) return;
+    const auto& own = m_page->OwnMarker();
+    if (own) DrawMarkerSymbol(p, ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0),
+                              TMarkerKind::Own, own->Heading);
+
+    if (m_zoom < kLabelZoom || shown.size() > std::size_t(kMaxLabels)) return;
     QFont f = font();
     f.setPointSizeF(8.5);
     p.setFont(f);
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (const TLabel& l : labels) {
-        const QPointF at = l.at + QPointF(14, 4);
-        p.setPen(QPen(QColor(255, 255, 255, 220), 3));
-        QPainterPath path;
-        path.addText(at, f, l.text);
-        p.strokePath(path, QPen(QColor(255, 255, 255, 210), 3));
-        p.setPen(kText);
-        p.drawText(at, l.text);
-    }
+    const QFontMetricsF metrics(f);
+    p.setPen(kText);
+    const auto label = [&](const QPointF& symbol, const QString& name) {
+        const QString text = name.trimmed();
+        const QRectF box(symbol + QPointF(12, -metrics.height() / 2 - 1),
+                         QSizeF(metrics.horizontalAdvance(text) + 6, metrics.height() + 2));
+        p.fillRect(box, QColor(255, 255, 255, 190));
+        p.drawText(box, Qt::AlignCenter, text);
+    };
+    for (const TShown& s : shown)
+        label(s.at, s.marker->Item.Titel);
+    if (own) label(ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0), own->Item.Titel);
 }
 
 void TMapView::paintNotes(QPainter& p) {

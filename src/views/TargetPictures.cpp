@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -159,4 +160,32 @@ void DrawMarkerSymbol(QPainter& p, const QPointF& at, TMarkerKind kind, int head
         break;
     }
     p.restore();
+}
+
+const QPixmap& MarkerSprite(TMarkerKind kind, int headingDeg, bool alarm, bool selected, bool compact,
+                            qreal devicePixelRatio) {
+    static QHash<quint64, QPixmap> cache;
+    const int heading = ((headingDeg % 360) + 360) % 360;
+    const quint64 key = quint64(kind) | quint64(heading) << 4 | quint64(alarm) << 13 |
+                        quint64(selected) << 14 | quint64(compact) << 15 |
+                        quint64(std::lround(devicePixelRatio * 100)) << 16;
+    if (const auto it = cache.constFind(key); it != cache.cend()) return *it;
+    const double scale = compact ? 0.6 : 1.0;
+    // Room for the symbol, its ring and (not compact) the heading line.
+    const int half = int(std::ceil((MarkerSymbolRadius(kind) + (compact ? 5 : 16)) * scale));
+    QPixmap pm(QSize(2 * half, 2 * half) * devicePixelRatio);
+    pm.setDevicePixelRatio(devicePixelRatio);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        p.translate(half, half);
+        p.scale(scale, scale);
+        if (compact) {
+            // The hull alone: in a crowd the vectors only add noise.
+            p.setClipRect(QRectF(-half / scale, -(MarkerSymbolRadius(kind) + 5), 2 * half / scale,
+                                 2 * (MarkerSymbolRadius(kind) + 5)));
+        }
+        DrawMarkerSymbol(p, QPointF(0, 0), kind, heading, alarm, selected);
+    }
+    return *cache.insert(key, pm);
 }
