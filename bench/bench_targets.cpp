@@ -58,12 +58,14 @@ struct Fleet {
         std::mt19937 rnd(seed);
         std::uniform_real_distribution<double> off(-0.6, 0.6), speed(0, 20), course(0, 360);
         for (int k = 0; k < kTargets; ++k)
-            ships.push_back({211000000 + k, kLat + off(rnd), kLon + off(rnd) * 1.6, speed(rnd), course(rnd)});
+            ships.push_back(
+                {211000000 + k, kLat + off(rnd), kLon + off(rnd) * 1.6, speed(rnd), course(rnd)});
     }
     void park(TRxLists& store, double seconds) {
         for (Ship& s : ships) {
             s.lat += s.sog * seconds / 3600 / 60 * std::cos(s.cog * M_PI / 180);
-            s.lon += s.sog * seconds / 3600 / 60 * std::sin(s.cog * M_PI / 180) / std::cos(s.lat * M_PI / 180);
+            s.lon += s.sog * seconds / 3600 / 60 * std::sin(s.cog * M_PI / 180) /
+                     std::cos(s.lat * M_PI / 180);
             TAIS_ShipMsg m;
             m.iMsgID = 1;
             m.iMMSI = s.mmsi;
@@ -84,7 +86,8 @@ struct Scene {
         controller = std::make_unique<TKoraController>(o);
         owner = std::make_unique<QWidget>();
         targets = new TTargetWindows(*controller, owner.get());
-        controller->RxLists().SetOwnPosition(TGeoCoord{std::int32_t(kLat * 600000), std::int32_t(kLon * 600000), 450, 80});
+        controller->RxLists().SetOwnPosition(
+            TGeoCoord{std::int32_t(kLat * 600000), std::int32_t(kLon * 600000), 450, 80});
         controller->RxLists().SetCpaLimits(TCpaLimits{50, 20, true});
         view().resize(800, 600);
         view().SetCamera({kLat, kLon, 8.5});
@@ -104,7 +107,8 @@ struct Scene {
         repaint();
     }
     void repaint() {
-        if (image.size() != view().size()) image = QImage(view().size(), QImage::Format_ARGB32_Premultiplied);
+        if (image.size() != view().size())
+            image = QImage(view().size(), QImage::Format_ARGB32_Premultiplied);
         view().render(&image);
     }
     std::unique_ptr<TKoraController> controller;
@@ -165,7 +169,9 @@ void BM_TickParts(benchmark::State& state) {
             scene.repaint();
         }
     }
-    state.SetLabel(state.range(0) == 0 ? "list and alarms" : state.range(0) == 1 ? "markers" : "repaint");
+    state.SetLabel(state.range(0) == 0   ? "list and alarms"
+                   : state.range(0) == 1 ? "markers"
+                                         : "repaint");
 }
 BENCHMARK(BM_TickParts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(60);
 

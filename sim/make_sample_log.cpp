@@ -62,8 +62,9 @@ int main() {
     };
     const long long start = 1780300800; // 2026-06-01 08:00 UTC
     int seq = 0;
-    std::printf("# Harbour approach to Kiel, ten minutes as received by a Kora transponder.\n"
-                "# Made by kora-sample-log with the simulator's AIS encoder; times in tag blocks.\n");
+    std::printf(
+        "# Harbour approach to Kiel, ten minutes as received by a Kora transponder.\n"
+        "# Made by kora-sample-log with the simulator's AIS encoder; times in tag blocks.\n");
     for (int t = 0; t < 600; ++t) {
         for (std::size_t k = 0; k < ships.size(); ++k) {
             Ship& s = ships[k];

@@ -2,22 +2,22 @@
 
 #include "app/Controller.h"
 #include "app/pages/InformationPopup.h"
+#include "app/pages/MapPage.h"
+#include "app/pages/ShipListPage.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
+#include "ui_MapWindow.h"
+#include "ui_ShipListWindow.h"
 #include "ui_VerInfoPopup.h"
 #include "views/ConnectionPage.h"
 #include "views/InformationPopupDialog.h"
 #include "views/MainForm.h"
-#include "views/PlaceholderPages.h"
-#include "views/VerInfoPopup.h"
-#include "app/pages/MapPage.h"
-#include "app/pages/ShipListPage.h"
-#include "ui_MapWindow.h"
-#include "ui_ShipListWindow.h"
 #include "views/MapView.h"
 #include "views/MapWindow.h"
+#include "views/PlaceholderPages.h"
 #include "views/ShipListWindow.h"
 #include "views/TargetWindows.h"
+#include "views/VerInfoPopup.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -32,8 +32,8 @@ constexpr TResolutionFile Resolutions[] = {
 constexpr int kCachePoints = 1'500'000;
 
 QString FilePath(const QString& dir, TCoastRes res) {
-    return dir + QStringLiteral("/binned_GSHHS_%1.nc")
-                     .arg(QLatin1String(Resolutions[int(res)].Letter));
+    return dir +
+           QStringLiteral("/binned_GSHHS_%1.nc").arg(QLatin1String(Resolutions[int(res)].Letter));
 }
 
 } // namespace

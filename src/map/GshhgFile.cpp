@@ -88,7 +88,8 @@ QList<QPolygonF> JoinOpenSegments(const std::vector<const TSegment*>& open, bool
 }
 
 /// Whether the rings hold exactly the corners whose level is at least `level`.
-bool CornersAgree(const QList<QPolygonF>& rings, const std::array<int, 4>& cornerLevels, int level) {
+bool CornersAgree(const QList<QPolygonF>& rings, const std::array<int, 4>& cornerLevels,
+                  int level) {
     static constexpr double inset = 1e-6;
     static constexpr QPointF probes[4] = {
         {inset, inset}, {1 - inset, inset}, {1 - inset, 1 - inset}, {inset, 1 - inset}};
@@ -150,7 +151,8 @@ bool TGshhgFile::Open(const QString& path, QString* error) {
     FNcId = -1;
     int nc = -1;
     const int rc = nc_open(path.toLocal8Bit().constData(), NC_NOWRITE, &nc);
-    if (rc != NC_NOERR) return fail(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(nc_strerror(rc))));
+    if (rc != NC_NOERR)
+        return fail(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(nc_strerror(rc))));
     FNcId = nc;
     if (!ReadScalar(nc, "Bin_size_in_minutes", FBinMinutes) || FBinMinutes <= 0 ||
         360 * 60 % FBinMinutes != 0)
@@ -265,7 +267,8 @@ std::unique_ptr<TGshhgBin> TGshhgFile::LoadBin(int bin) const {
         for (const TSegment& s : segments) {
             if (s.Level != level) continue;
             if (s.Entry >= kClosedRing || s.Exit >= kClosedRing)
-                area.addPolygon(toWorldPolygon(QPolygonF(QList<QPointF>(s.Points.begin(), s.Points.end()))));
+                area.addPolygon(
+                    toWorldPolygon(QPolygonF(QList<QPointF>(s.Points.begin(), s.Points.end()))));
             else
                 open.push_back(&s);
         }
@@ -278,7 +281,8 @@ std::unique_ptr<TGshhgBin> TGshhgFile::LoadBin(int bin) const {
             for (const QPolygonF& r : rings)
                 area.addPolygon(toWorldPolygon(r));
         } else if (cornerMax >= level)
-            area.addPolygon(toWorldPolygon(QPolygonF({Corner(0), Corner(1), Corner(2), Corner(3)})));
+            area.addPolygon(
+                toWorldPolygon(QPolygonF({Corner(0), Corner(1), Corner(2), Corner(3)})));
     }
     for (const TSegment& s : segments) {
         QPolygonF w;

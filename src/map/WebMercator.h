@@ -15,7 +15,8 @@ inline constexpr double TileSize = 256.0;
 inline QPointF FromLatLon(double latDeg, double lonDeg) {
     const double lat = std::clamp(latDeg, -MaxLatitude, MaxLatitude) * std::numbers::pi / 180.0;
     const double x = (lonDeg + 180.0) / 360.0;
-    const double y = 0.5 - std::log(std::tan(std::numbers::pi / 4 + lat / 2)) / (2 * std::numbers::pi);
+    const double y =
+        0.5 - std::log(std::tan(std::numbers::pi / 4 + lat / 2)) / (2 * std::numbers::pi);
     return {x, y};
 }
 

@@ -14,9 +14,9 @@
 #include "views/Lamp.h"
 #include "views/PlaceholderPages.h"
 #include "views/StartPage.h"
-#include "views/TargetWindows.h"
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
+#include "views/TargetWindows.h"
 #include "views/VerInfoPopup.h"
 
 #include <QCloseEvent>

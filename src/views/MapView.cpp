@@ -27,7 +27,6 @@ constexpr int kMaxLabels = 150;
 /// From this many targets in view the symbols are drawn compact.
 constexpr std::size_t kCompactFrom = 1500;
 
-
 } // namespace
 
 TMapView::TMapView(QWidget* parent) : QWidget(parent) {
@@ -53,12 +52,14 @@ double TMapView::worldPixels() const {
 
 QPointF TMapView::worldToScreen(const QPointF& w) const {
     const double s = worldPixels();
-    return {(w.x() - m_centre.x()) * s + width() / 2.0, (w.y() - m_centre.y()) * s + height() / 2.0};
+    return {(w.x() - m_centre.x()) * s + width() / 2.0,
+            (w.y() - m_centre.y()) * s + height() / 2.0};
 }
 
 QPointF TMapView::screenToWorld(const QPointF& pos) const {
     const double s = worldPixels();
-    return {m_centre.x() + (pos.x() - width() / 2.0) / s, m_centre.y() + (pos.y() - height() / 2.0) / s};
+    return {m_centre.x() + (pos.x() - width() / 2.0) / s,
+            m_centre.y() + (pos.y() - height() / 2.0) / s};
 }
 
 QPointF TMapView::ToScreen(double lat, double lon) const {
@@ -162,7 +163,8 @@ void TMapView::paintLand(QPainter& p) {
         p.setBrush(level % 2 == 0 ? kLand : kSea);
         for (int b : bins)
             if (const TGshhgBin* bin = m_coast->Bin(res, b))
-                if (!bin->AtLeast[std::size_t(level)].isEmpty()) p.drawPath(bin->AtLeast[std::size_t(level)]);
+                if (!bin->AtLeast[std::size_t(level)].isEmpty())
+                    p.drawPath(bin->AtLeast[std::size_t(level)]);
     }
     p.setRenderHint(QPainter::Antialiasing, true);
     QPen shore(kShore, 1.0);
@@ -176,9 +178,8 @@ void TMapView::paintLand(QPainter& p) {
 
 void TMapView::paintGrid(QPainter& p) {
     // A step that leaves three to eight lines across the view.
-    static constexpr std::array<double, 13> steps = {1.0 / 60, 2.0 / 60, 5.0 / 60, 10.0 / 60, 0.25,
-                                                     0.5,      1,        2,        5,         10,
-                                                     15,       30,       45};
+    static constexpr std::array<double, 13> steps = {
+        1.0 / 60, 2.0 / 60, 5.0 / 60, 10.0 / 60, 0.25, 0.5, 1, 2, 5, 10, 15, 30, 45};
     const QPointF nw = screenToWorld(QPointF(0, 0));
     const QPointF se = screenToWorld(QPointF(width(), height()));
     const double west = WebMercator::LongitudeOf(nw.x()), east = WebMercator::LongitudeOf(se.x());
@@ -205,7 +206,10 @@ void TMapView::paintGrid(QPainter& p) {
             ++d;
             m = 0;
         }
-        return step < 1 ? QStringLiteral("%1\u00B0%2' %3").arg(d).arg(m, 2, 10, QLatin1Char('0')).arg(hemi)
+        return step < 1 ? QStringLiteral("%1\u00B0%2' %3")
+                              .arg(d)
+                              .arg(m, 2, 10, QLatin1Char('0'))
+                              .arg(hemi)
                         : QStringLiteral("%1\u00B0 %2").arg(d).arg(hemi);
     };
     for (double lon = std::ceil(west / step) * step; lon <= east; lon += step) {
@@ -231,8 +235,8 @@ void TMapView::paintScale(QPainter& p) {
     // Nautical miles per pixel at the centre latitude.
     const double lat = WebMercator::LatitudeOf(m_centre.y());
     const double nmPerPixel = 360.0 * 60.0 * std::cos(lat * M_PI / 180.0) / worldPixels();
-    static constexpr std::array<double, 14> lengths = {0.01, 0.02, 0.05, 0.1, 0.2,  0.5,   1,
-                                                       2,    5,    10,   20,  50,   100, 200};
+    static constexpr std::array<double, 14> lengths = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,
+                                                       2,    5,    10,   20,  50,  100, 200};
     double nm = lengths.front();
     for (double l : lengths)
         if (l / nmPerPixel <= 140) nm = l;
@@ -275,14 +279,16 @@ void TMapView::paintMarkers(QPainter& p) {
     const bool compact = shown.size() > kCompactFrom;
     const qreal dpr = p.device()->devicePixelRatioF();
     for (const TShown& s : shown) {
-        const QPixmap& sprite = MarkerSprite(s.marker->Kind, s.marker->Heading, alarms.contains(s.mmsi),
-                                             s.mmsi == m_selected, compact, dpr);
+        const QPixmap& sprite =
+            MarkerSprite(s.marker->Kind, s.marker->Heading, alarms.contains(s.mmsi),
+                         s.mmsi == m_selected, compact, dpr);
         const QSizeF size = sprite.deviceIndependentSize();
         p.drawPixmap(QPointF(s.at.x() - size.width() / 2, s.at.y() - size.height() / 2), sprite);
     }
     const auto& own = m_page->OwnMarker();
-    if (own) DrawMarkerSymbol(p, ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0),
-                              TMarkerKind::Own, own->Heading);
+    if (own)
+        DrawMarkerSymbol(p, ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0),
+                         TMarkerKind::Own, own->Heading);
 
     if (m_zoom < kLabelZoom || shown.size() > std::size_t(kMaxLabels)) return;
     QFont f = font();
@@ -314,7 +320,9 @@ void TMapView::paintNotes(QPainter& p) {
     p.drawText(box, Qt::AlignCenter, note);
     const QString missing = m_coast ? m_coast->MissingText() : QString();
     if (!missing.isEmpty()) {
-        const QRectF mbox(6, 6, std::min<double>(width() - 12, p.fontMetrics().horizontalAdvance(missing) + 16), 20);
+        const QRectF mbox(
+            6, 6, std::min<double>(width() - 12, p.fontMetrics().horizontalAdvance(missing) + 16),
+            20);
         p.fillRect(mbox, QColor(255, 248, 225, 235));
         p.setPen(QColor(0x7A, 0x55, 0x00));
         p.drawText(mbox, Qt::AlignCenter, missing);

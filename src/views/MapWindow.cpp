@@ -24,7 +24,8 @@ TMapWindow::TMapWindow(TMapPage& page, TCoastline& coastline, QWidget* parent)
     ui->MapView1->SetPage(&page);
     ui->MapView1->SetCoastline(&coastline);
     ui->SpeedButton_MapType->setCheckable(true);
-    ui->SpeedButton_MapType->setToolTip(QStringLiteral("Grid of latitude and longitude, and a scale"));
+    ui->SpeedButton_MapType->setToolTip(
+        QStringLiteral("Grid of latitude and longitude, and a scale"));
 
     connect(ui->Button_BackMap, &QToolButton::clicked, this, &QWidget::close);
     connect(ui->SpeedButton_Center, &QToolButton::clicked, this, [this] { m_page.CenterClick(); });
@@ -61,11 +62,13 @@ TMapView& TMapWindow::view() {
 
 void TMapWindow::showActivity() {
     const qreal dpr = devicePixelRatioF();
-    QPixmap pm = SvgIcon(QStringLiteral("activity"), QColor(0xE8, 0xEE, 0xF4)).pixmap(QSize(20, 20), dpr);
+    QPixmap pm =
+        SvgIcon(QStringLiteral("activity"), QColor(0xE8, 0xEE, 0xF4)).pixmap(QSize(20, 20), dpr);
     if (m_page.ActivityAngle() != 0) {
-        QPixmap turned = pm.transformed(QTransform().rotate(m_page.ActivityAngle()), Qt::SmoothTransformation);
-        pm = turned.copy(QRect((turned.width() - pm.width()) / 2, (turned.height() - pm.height()) / 2,
-                               pm.width(), pm.height()));
+        QPixmap turned =
+            pm.transformed(QTransform().rotate(m_page.ActivityAngle()), Qt::SmoothTransformation);
+        pm = turned.copy(QRect((turned.width() - pm.width()) / 2,
+                               (turned.height() - pm.height()) / 2, pm.width(), pm.height()));
         pm.setDevicePixelRatio(dpr);
     }
     ui->Image_Conn2->setPixmap(pm);

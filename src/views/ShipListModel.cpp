@@ -31,10 +31,11 @@ QVariant TShipListModel::data(const QModelIndex& index, int role) const {
 }
 
 void TShipListModel::SetItems(const QList<TShipSortListItem>& items) {
-    const bool sameRows =
-        items.size() == m_items.size() &&
-        std::equal(items.cbegin(), items.cend(), m_items.cbegin(),
-                   [](const TShipSortListItem& a, const TShipSortListItem& b) { return a.MMSI == b.MMSI; });
+    const bool sameRows = items.size() == m_items.size() &&
+                          std::equal(items.cbegin(), items.cend(), m_items.cbegin(),
+                                     [](const TShipSortListItem& a, const TShipSortListItem& b) {
+                                         return a.MMSI == b.MMSI;
+                                     });
     if (!sameRows) {
         beginResetModel();
         m_items = items;

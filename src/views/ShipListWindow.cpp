@@ -20,7 +20,8 @@ QString LoadSheet() {
 
 /// The activity icon, turned by `angle` degrees (it rocks while data arrives).
 QPixmap ActivityPixmap(int angle, qreal dpr) {
-    QPixmap pm = SvgIcon(QStringLiteral("activity"), QColor(0xE8, 0xEE, 0xF4)).pixmap(QSize(20, 20), dpr);
+    QPixmap pm =
+        SvgIcon(QStringLiteral("activity"), QColor(0xE8, 0xEE, 0xF4)).pixmap(QSize(20, 20), dpr);
     if (angle == 0) return pm;
     QPixmap turned = pm.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
     turned.setDevicePixelRatio(dpr);
@@ -95,8 +96,8 @@ void TShipListWindow::showTargetInfo() {
     ui->ListBoxItem_Tgt_COG->setText(info->COG);
     ui->ListBoxItem_Tgt_TH->setText(info->TH);
     ui->ListBoxItem_Tgt_Bearing->setText(info->Bearing);
-    ui->ListBoxItem_Tgt_CPA->setText(info->CpaAlarm ? info->Cpa + QStringLiteral("  \u2013 CPA alarm")
-                                                    : info->Cpa);
+    ui->ListBoxItem_Tgt_CPA->setText(
+        info->CpaAlarm ? info->Cpa + QStringLiteral("  \u2013 CPA alarm") : info->Cpa);
     if (ui->ListBoxItem_Tgt_CPA->property("alarm").toBool() != info->CpaAlarm) {
         ui->ListBoxItem_Tgt_CPA->setProperty("alarm", info->CpaAlarm);
         ui->ListBoxItem_Tgt_CPA->style()->unpolish(ui->ListBoxItem_Tgt_CPA);

@@ -24,9 +24,9 @@ constexpr std::array<std::string_view, 75> FlagIsoCodes = {
 static_assert(FlagIsoCodes.size() == std::tuple_size_v<decltype(FlagCountryList)>);
 
 constexpr std::array<std::string_view, 11> ShipTypePictures = {
-    "ship-type-fishing",   "ship-type-patrol",    "ship-type-sailing", "ship-type-pleasure",
-    "ship-type-hsc",       "ship-type-patrol",    "ship-type-passenger", "ship-type-cargo",
-    "ship-type-tanker",    "ship-type-sart-active", "ship-type-sart-test",
+    "ship-type-fishing", "ship-type-patrol",      "ship-type-sailing",   "ship-type-pleasure",
+    "ship-type-hsc",     "ship-type-patrol",      "ship-type-passenger", "ship-type-cargo",
+    "ship-type-tanker",  "ship-type-sart-active", "ship-type-sart-test",
 };
 
 const QColor kInk(0x1B, 0x2A, 0x38);
@@ -162,8 +162,8 @@ void DrawMarkerSymbol(QPainter& p, const QPointF& at, TMarkerKind kind, int head
     p.restore();
 }
 
-const QPixmap& MarkerSprite(TMarkerKind kind, int headingDeg, bool alarm, bool selected, bool compact,
-                            qreal devicePixelRatio) {
+const QPixmap& MarkerSprite(TMarkerKind kind, int headingDeg, bool alarm, bool selected,
+                            bool compact, qreal devicePixelRatio) {
     static QHash<quint64, QPixmap> cache;
     const int heading = ((headingDeg % 360) + 360) % 360;
     const quint64 key = quint64(kind) | quint64(heading) << 4 | quint64(alarm) << 13 |

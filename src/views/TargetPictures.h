@@ -32,7 +32,7 @@ void DrawMarkerSymbol(QPainter& p, const QPointF& at, TMarkerKind kind, int head
 /// The same symbol rasterised once per heading step and look, for views with many markers:
 /// drawing a cached picture costs a fraction of drawing the paths. `compact` draws it at 60 %
 /// without the speed vector (crowded views). Centre the picture on the position.
-const QPixmap& MarkerSprite(TMarkerKind kind, int headingDeg, bool alarm, bool selected, bool compact,
-                            qreal devicePixelRatio);
+const QPixmap& MarkerSprite(TMarkerKind kind, int headingDeg, bool alarm, bool selected,
+                            bool compact, qreal devicePixelRatio);
 /// Half the size of a symbol in pixels, for hit tests.
 int MarkerSymbolRadius(TMarkerKind kind);

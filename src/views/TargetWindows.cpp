@@ -46,7 +46,8 @@ TTargetWindows::TTargetWindows(TKoraController& controller, QWidget* owner)
     // The CPA alarm limits as the transponder reports them (after the read-out and after
     // programming, whose read-back is an answer too).
     connect(&controller, &TKoraController::answerShown, this, [this](TNMEA_Typ typ) {
-        if (typ == nmCPA) m_controller.RxLists().SetCpaLimits(LimitsOf(m_controller.syInterf_KORA.CPA));
+        if (typ == nmCPA)
+            m_controller.RxLists().SetCpaLimits(LimitsOf(m_controller.syInterf_KORA.CPA));
     });
 }
 

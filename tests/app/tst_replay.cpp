@@ -41,7 +41,7 @@ void TstReplay::pacedByTagBlocks() {
     QVERIFY(r.paced());
     QCOMPARE(r.durationMs(), 2000);
     const QByteArrayList first = r.advance(1000);
-    QCOMPARE(first.size(), 2); // the second part goes with the first
+    QCOMPARE(first.size(), 2);                     // the second part goes with the first
     QVERIFY(first.at(0).startsWith("!AIVDM,2,1")); // the tag block is not sent
     QCOMPARE(r.advance(900).size(), 0);
     QCOMPARE(r.advance(100).size(), 1);
@@ -50,9 +50,10 @@ void TstReplay::pacedByTagBlocks() {
 void TstReplay::pacedByRmcAcrossMidnight() {
     QTemporaryFile f;
     SimReplay r;
-    QVERIFY(r.load(WriteLog(f, "$GPRMC,235959.00,A,5420.00,N,01010.00,E,5.0,35.0,010626,,,A*00\n"
-                               "!AIVDM,1,1,,A,AAA,0*00\n"
-                               "$GPRMC,000004.00,A,5420.00,N,01010.00,E,5.0,35.0,020626,,,A*00\n")));
+    QVERIFY(
+        r.load(WriteLog(f, "$GPRMC,235959.00,A,5420.00,N,01010.00,E,5.0,35.0,010626,,,A*00\n"
+                           "!AIVDM,1,1,,A,AAA,0*00\n"
+                           "$GPRMC,000004.00,A,5420.00,N,01010.00,E,5.0,35.0,020626,,,A*00\n")));
     QCOMPARE(r.durationMs(), 5000);
     QCOMPARE(r.advance(4000).size(), 2);
     QCOMPARE(r.advance(1000).size(), 1);
@@ -105,8 +106,8 @@ void TstReplay::sampleLogFillsTheStore() {
     rig.connectNow();
     QVERIFY(QTest::qWaitFor([&rig] { return rig.connected(); }, 60000 * slowdown()));
     TRxLists& store = rig.ctl->RxLists();
-    const QStringList expected = {"BALTIC TRADER", "KIEL PILOT", "MARE ANCORA", "SEESTERN",
-                                  "STENA NORDICA", "~970123456"};
+    const QStringList expected = {"BALTIC TRADER", "KIEL PILOT",    "MARE ANCORA",
+                                  "SEESTERN",      "STENA NORDICA", "~970123456"};
     const auto names = [&store] {
         QStringList n;
         for (const TShipSortListItem& i : store.SortedItems())

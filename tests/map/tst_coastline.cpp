@@ -74,8 +74,9 @@ void TstCoastline::binsOfTheView() {
     QVERIFY(bin->Points > 0);
     QVERIFY(!bin->Shore.isEmpty());
     // West of Greenwich the columns wrap.
-    const QList<int> west = coast.BinsIn(
-        TCoastRes::Crude, QRectF(WebMercator::FromLatLon(51.5, -2), WebMercator::FromLatLon(50.5, 2)));
+    const QList<int> west =
+        coast.BinsIn(TCoastRes::Crude,
+                     QRectF(WebMercator::FromLatLon(51.5, -2), WebMercator::FromLatLon(50.5, 2)));
     QCOMPARE(west.size(), 2);
 }
 

@@ -16,8 +16,8 @@ constexpr double kLat = 54.0, kLon = 10.0;
 TGeoCoord At(double eastNm, double northNm, int sogTenths, int cogTenths) {
     const double lat = kLat + northNm / 60.0;
     const double lon = kLon + eastNm / 60.0 / std::cos(kLat * std::numbers::pi / 180.0);
-    return TGeoCoord{std::int32_t(std::lround(lat * 600000)), std::int32_t(std::lround(lon * 600000)),
-                     cogTenths, sogTenths};
+    return TGeoCoord{std::int32_t(std::lround(lat * 600000)),
+                     std::int32_t(std::lround(lon * 600000)), cogTenths, sogTenths};
 }
 
 } // namespace
@@ -59,8 +59,8 @@ void TstCpa::cases_data() {
     QTest::newRow("own position not available")
         << TGeoCoord{} << At(0, 2, 100, 1800) << false << -1 << 0 << false;
     QTest::newRow("across the date line")
-        << TGeoCoord{0, 179 * 600000 + 590000, 900, 100} << TGeoCoord{0, -179 * 600000 - 590000, 2700, 100}
-        << true << 0 << 360 << true;
+        << TGeoCoord{0, 179 * 600000 + 590000, 900, 100}
+        << TGeoCoord{0, -179 * 600000 - 590000, 2700, 100} << true << 0 << 360 << true;
 }
 
 void TstCpa::cases() {

@@ -111,7 +111,8 @@ private slots:
 void TstTargets::emptyList() {
     Rig r;
     r.tick();
-    QCOMPARE(r.list().CountText(), QStringLiteral("AIS Objects found: 0  [Scroll LIST to show additional Ships]"));
+    QCOMPARE(r.list().CountText(),
+             QStringLiteral("AIS Objects found: 0  [Scroll LIST to show additional Ships]"));
     QCOMPARE(r.targets->shipList().model().rowCount(), 0);
     QCOMPARE(r.targets->shipList().form().Label_AISObjectsRx->text(), r.list().CountText());
 }
@@ -132,7 +133,8 @@ void TstTargets::distancesWithoutOwnPosition() {
     r.list().OpenListPane();
     r.own(54.4 - 1.0 / 60, 10.2);
     r.tick();
-    QCOMPARE(model.index(0).data(TShipListModel::DistanceRole).toString(), QStringLiteral("1.0 nm"));
+    QCOMPARE(model.index(0).data(TShipListModel::DistanceRole).toString(),
+             QStringLiteral("1.0 nm"));
 }
 
 void TstTargets::sortCycle() {
@@ -147,8 +149,11 @@ void TstTargets::sortCycle() {
     QCOMPARE(sort->text(), QStringLiteral("Distance up"));
     QCOMPARE(r.names(), (QStringList{"BRAVO", "ALPHA"}));
     const QStringList texts = {"Distance down", "CPA up", "Name up", "Name down", "Distance up"};
-    const QList<QStringList> orders = {{"ALPHA", "BRAVO"}, {"BRAVO", "ALPHA"}, {"ALPHA", "BRAVO"},
-                                       {"BRAVO", "ALPHA"}, {"BRAVO", "ALPHA"}};
+    const QList<QStringList> orders = {{"ALPHA", "BRAVO"},
+                                       {"BRAVO", "ALPHA"},
+                                       {"ALPHA", "BRAVO"},
+                                       {"BRAVO", "ALPHA"},
+                                       {"BRAVO", "ALPHA"}};
     for (int k = 0; k < texts.size(); ++k) {
         QTest::mouseClick(sort, Qt::LeftButton);
         QCOMPARE(sort->text(), texts.at(k));
@@ -283,7 +288,7 @@ void TstTargets::markerPostedAndRemovedInOneTick() {
 
 void TstTargets::movingFilter() {
     Rig r;
-    r.store().Add_New(Position(211000001, 54.0, 10.0, 5, 900)); // 0.5 kn: not moving
+    r.store().Add_New(Position(211000001, 54.0, 10.0, 5, 900));  // 0.5 kn: not moving
     r.store().Add_New(Position(211000002, 54.1, 10.0, 80, 900)); // 8 kn
     r.store().Add_New(Position(kSart, 54.2, 10.0, 0, 3600, 15)); // SART in test mode
     r.tick();

@@ -19,8 +19,8 @@ enum class TMarkerKind { Own, SartActive, SartTest, Moving, Still };
 struct TMapMarker {
     TMarkerItem Item;
     TMarkerKind Kind = TMarkerKind::Still;
-    int Heading = 0;      ///< degrees the symbol points to, in steps of 10
-    bool Visible = true;  ///< hidden by the moving filter
+    int Heading = 0;     ///< degrees the symbol points to, in steps of 10
+    bool Visible = true; ///< hidden by the moving filter
 };
 
 /// The kind of symbol of a target marker (own = false) or of the own marker.

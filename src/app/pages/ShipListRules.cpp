@@ -5,7 +5,8 @@
 #include "ais/FlagLookup.h"
 
 QString ShipListCountText(qsizetype count) {
-    return QStringLiteral("AIS Objects found: %1  [Scroll LIST to show additional Ships]").arg(count);
+    return QStringLiteral("AIS Objects found: %1  [Scroll LIST to show additional Ships]")
+        .arg(count);
 }
 
 QString ShipListDistanceText(std::int32_t tenths) {
@@ -23,9 +24,8 @@ QString Seconds2MinSec(std::int32_t seconds) {
 
 QString ShipListCpaText(const TShipSortListItem& item) {
     if (item.Cpa < 0) return QStringLiteral("-");
-    const QString distance = QStringLiteral("%1.%2 nm")
-                                 .arg(item.Cpa / 100)
-                                 .arg(item.Cpa % 100, 2, 10, QLatin1Char('0'));
+    const QString distance =
+        QStringLiteral("%1.%2 nm").arg(item.Cpa / 100).arg(item.Cpa % 100, 2, 10, QLatin1Char('0'));
     if (item.Tcpa < 0) return distance + QStringLiteral(", passed");
     return distance + QStringLiteral(" in ") + Seconds2MinSec(item.Tcpa);
 }
@@ -56,7 +56,8 @@ TTargetInfo MakeTargetInfo(const TShipSortListItem& item, const TAIS2_ShipInfo& 
     info.Cpa = ShipListCpaText(item);
     info.CpaAlarm = item.CpaAlarm;
     info.FlagIdx = GetFlagIdxFromMMSI(QString::number(m));
-    if (info.FlagIdx >= 0) info.Details << QStringLiteral("Ship flag: ") + FlagCountryName(info.FlagIdx);
+    if (info.FlagIdx >= 0)
+        info.Details << QStringLiteral("Ship flag: ") + FlagCountryName(info.FlagIdx);
     info.ShipTypeIdx = GetShipIdxFromType(t.ShipsType);
     return info;
 }
