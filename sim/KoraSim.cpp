@@ -26,6 +26,12 @@ KoraSim::KoraSim(const SimOptions& options, QObject* parent)
 KoraSim::~KoraSim() = default;
 
 bool KoraSim::attach(SimTransport* transport) {
+    if (!m_options.replayFile.isEmpty() && !m_replay) {
+        auto replay = std::make_unique<SimReplay>();
+        if (!replay->load(m_options.replayFile, &m_error)) return false;
+        replay->setSpeed(m_options.replaySpeed);
+        m_replay = std::move(replay);
+    }
     m_transport = transport;
     connect(transport, &SimTransport::bytesReceived, this, &KoraSim::bytesReceived);
     connect(transport, &SimTransport::lineReceived, this, &KoraSim::onLine);
@@ -137,7 +143,8 @@ void KoraSim::tickNow() {
 }
 
 void KoraSim::onTrafficTimer() {
-    const QByteArrayList lines = m_traffic.advance(TrafficStepMs);
+    const QByteArrayList lines =
+        m_replay ? m_replay->advance(TrafficStepMs) : m_traffic.advance(TrafficStepMs);
     if (!m_transport || !m_device.receiving() || !m_device.aisRouted(m_transport->port())) return;
     for (const QByteArray& line : lines)
         send(line);

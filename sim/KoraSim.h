@@ -3,6 +3,7 @@
 #include "SimDevice.h"
 #include "SimFaults.h"
 #include "SimOptions.h"
+#include "SimReplay.h"
 #include "SimTraffic.h"
 
 #include <QObject>
@@ -73,6 +74,7 @@ private:
     SimDevice m_device;
     SimFaults m_faults;
     SimTraffic m_traffic;
+    std::unique_ptr<SimReplay> m_replay; ///< the recorded log in place of the scenario
     QPointer<SimTransport> m_transport;
     SimPtyTransport* m_pty = nullptr;
     SimTcpTransport* m_tcp = nullptr;

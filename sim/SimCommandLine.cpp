@@ -47,6 +47,10 @@ constexpr Flag Flags[] = {
      "Received AIS lines per second for load tests (default: the "
      "scenario's own schedule)."},
     {"no-ais", nullptr, "No received AIS traffic."},
+    {"replay", "FILE",
+     "Play a recorded NMEA log as the received traffic, paced by its own time stamps (tag "
+     "blocks or RMC times), else at 10 lines per second; it starts again at its end."},
+    {"speed", "N", "Playback speed of --replay, 0.01 to 1000 (default 1)."},
     {"quiet", nullptr, "No periodic output at all: answers only."},
     {"drop-answers", "FRACTION", "Drop this fraction of answers (0..1)."},
     {"corrupt-checksums", "FRACTION", "Send this fraction of lines with a wrong checksum."},
@@ -170,6 +174,15 @@ SimCommandLine SimCommandLine::parse(const QStringList& arguments) {
         o.aisRate = p.value("ais-rate").toDouble(&rateOk);
         if (!rateOk || o.aisRate < 0.0 || o.aisRate > 100000.0) {
             e = QStringLiteral("--ais-rate: expected lines per second from 0 to 100000");
+            return r;
+        }
+    }
+    if (p.isSet("replay")) o.replayFile = p.value("replay");
+    if (p.isSet("speed")) {
+        bool speedOk = false;
+        o.replaySpeed = p.value("speed").toDouble(&speedOk);
+        if (!speedOk || o.replaySpeed < 0.01 || o.replaySpeed > 1000.0 || o.replayFile.isEmpty()) {
+            e = QStringLiteral("--speed: expected 0.01 to 1000, with --replay");
             return r;
         }
     }

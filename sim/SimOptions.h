@@ -37,6 +37,9 @@ struct SimOptions {
     double aisRate = 0.0;   ///< received AIS lines per second; 0 = the scenario's own schedule
     bool aisTraffic = true; ///< received AIS traffic from the scenario
     bool streams = true;    ///< periodic output at all (GNSS, reports, AIS); off = answers only
+    /// A recorded NMEA log played as the received traffic instead of the scenario (see SimReplay).
+    QString replayFile;
+    double replaySpeed = 1.0;
 
     QString bindAddress = QStringLiteral("127.0.0.1");
     int tcpPort = 8080;        ///< 0 = pick a free one

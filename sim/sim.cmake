@@ -11,6 +11,7 @@ set(KORA_SIM_SOURCES
     SimOwnReports.cpp
     SimOwnShip.cpp
     SimPtyTransport.cpp
+    SimReplay.cpp
     SimTcpTransport.cpp
     SimTraffic.cpp
     SimUdpTransport.cpp
@@ -28,3 +29,7 @@ target_link_libraries(kora_sim PUBLIC kora_codec kora_aisenc Qt6::Core Qt6::Netw
 
 add_executable(kora-sim ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(kora-sim PRIVATE kora_sim kora_warnings)
+
+# The generator of the sample log data/harbour-approach.nmea (not installed).
+add_executable(kora-sample-log ${CMAKE_CURRENT_SOURCE_DIR}/make_sample_log.cpp)
+target_link_libraries(kora-sample-log PRIVATE kora_aisenc kora_warnings)

@@ -199,14 +199,15 @@ void TRxLists::Update_Distances() {
     for (TShipSortListItem& item : FShipList_Sort) {
         TGeoCoord target;
         const auto it = FShipList.constFind(item.MMSI);
-        if (it != FShipList.cend()) {
-            target.Lat = it->Lat;
-            target.Lon = it->Lon;
-        }
+        if (it != FShipList.cend()) target = TGeoCoord{it->Lat, it->Lon, it->COG, it->SOG};
         SortListHandler.Calculate(FOwnPosition, target);
         item.Distance = SortListHandler.Distance();
         item.Bearing = SortListHandler.Bearing();
         item.Valid = SortListHandler.Valid();
+        const TCpaResult cpa = CalcCpa(FOwnPosition, target);
+        item.Cpa = cpa.Valid ? cpa.Cpa : -1;
+        item.Tcpa = cpa.Valid ? cpa.Tcpa : 0;
+        item.CpaAlarm = CpaAlarm(cpa, FCpaLimits);
         // A target that reported since the last pass is 0 seconds old, however long that pass
         // was delayed; only the silent ones age by the stall.
         item.TimeFromLastReport =
@@ -285,6 +286,16 @@ TGeoCoord TRxLists::OwnPosition() const {
 void TRxLists::SetOwnPosition(const TGeoCoord& pos) {
     Locker lock(&CriticalSect_ShipList);
     FOwnPosition = pos;
+}
+
+TCpaLimits TRxLists::CpaLimits() const {
+    Locker lock(&CriticalSect_ShipList);
+    return FCpaLimits;
+}
+
+void TRxLists::SetCpaLimits(const TCpaLimits& limits) {
+    Locker lock(&CriticalSect_ShipList);
+    FCpaLimits = limits;
 }
 
 TSortParam TRxLists::SortParam() const {

@@ -2,6 +2,7 @@
 
 #include "ais/AisShipInfo.h"
 #include "ais/AisShipMsg.h"
+#include "ais/Cpa.h"
 #include "ais/GeoCoord.h"
 #include "ais/MarkerItem.h"
 #include "ais/SortList.h"
@@ -74,6 +75,9 @@ public:
     /// The own position comes from RMC sentences rather than from the location sensor.
     bool ReceivingRMC() const { return FReceivingRMC.load(); }
     void SetReceivingRMC(bool v) { FReceivingRMC.store(v); }
+    /// The transponder's CPA alarm limits; targets inside them get CpaAlarm at the next pass.
+    TCpaLimits CpaLimits() const;
+    void SetCpaLimits(const TCpaLimits& limits);
     /// Where marker changes are posted; null posts nothing. Not owned.
     void SetMarkerInbox(TMarkerInbox* inbox);
 
@@ -106,6 +110,7 @@ private:
     const TStoreClock& FClock;
     TGeoCoord FOwnPosition;
     TSortParam FSortParam = spDistanceUp;
+    TCpaLimits FCpaLimits;
     QDateTime FLastRMC_Time;
     std::atomic<bool> FAllow_Msg5_before_Msg1{false};
     std::atomic<bool> FReceivingRMC{false};

@@ -13,6 +13,8 @@ std::string_view enumName(TSortParam p) {
         return "spDistanceUp";
     case spDistanceDown:
         return "spDistanceDown";
+    case spCpaUp:
+        return "spCpaUp";
     }
     return "";
 }
@@ -105,6 +107,15 @@ int TSortListComparer::Compare(const TShipSortListItem& l, const TShipSortListIt
         if (l.Distance > r.Distance) return -1;
         if (l.Distance < r.Distance) return 1;
         return byName(l.Name, r.Name);
+    case spCpaUp: {
+        // Approaching targets with a known CPA first, closest first; then the rest by distance.
+        const bool la = l.Cpa >= 0 && l.Tcpa >= 0;
+        const bool ra = r.Cpa >= 0 && r.Tcpa >= 0;
+        if (la != ra) return la ? -1 : 1;
+        if (la && l.Cpa != r.Cpa) return l.Cpa < r.Cpa ? -1 : 1;
+        if (l.Distance != r.Distance) return l.Distance < r.Distance ? -1 : 1;
+        return byName(l.Name, r.Name);
+    }
     case spNameDown:
     default:
         return byName(r.Name, l.Name);

@@ -7,7 +7,8 @@
 #include <string_view>
 
 /// Order of the sorted target list.
-enum TSortParam : std::int32_t { spNameUp, spNameDown, spDistanceUp, spDistanceDown };
+/// spCpaUp puts the targets that come closest ahead of us first, then the rest by distance.
+enum TSortParam : std::int32_t { spNameUp, spNameDown, spDistanceUp, spDistanceDown, spCpaUp };
 
 std::string_view enumName(TSortParam p);
 
@@ -20,6 +21,9 @@ struct TShipSortListItem {
     bool Valid = false;                  ///< distance and bearing were computed
     std::int32_t TimeFromLastReport = 0; ///< seconds since the last report; -1 right after one
     bool IsMoving = false;               ///< speed over ground above 1 knot (or not available)
+    std::int32_t Cpa = -1;               ///< closest point of approach, 1/100 nm; -1 not known
+    std::int32_t Tcpa = 0;               ///< seconds until the CPA; negative when passed
+    bool CpaAlarm = false;               ///< CPA and TCPA inside the transponder's alarm limits
 
     TShipSortListItem() = default;
     explicit TShipSortListItem(std::int32_t mmsi) : MMSI(mmsi) {}
@@ -34,6 +38,9 @@ struct TShipSortListItem {
         v("Valid", Valid);
         v("TimeFromLastReport", TimeFromLastReport);
         v("IsMoving", IsMoving);
+        v("Cpa", Cpa);
+        v("Tcpa", Tcpa);
+        v("CpaAlarm", CpaAlarm);
     }
 };
 

@@ -105,6 +105,10 @@ public:
     TNMEA_GPS_OUTPUT GPSUserSettings;
     /// The location sensor's marker, the own position when no RMC arrives.
     TMarkerItem LocationSensorMark;
+    /// The ship list holds still (the user reads a target or just touched the list): the clock's
+    /// pass merges and ages the targets but leaves out clean-up and sorting, so list positions
+    /// stay valid.
+    std::atomic<bool> ShipListHeld{false};
 
     // Unit flags of the main unit.
     bool bDiscoveryRunning = false;

@@ -544,7 +544,7 @@ void TKoraController::refreshShipList() {
     std::function<void()> pass = [this] {
         HandOverReceived();
         m_rxLists->Update_Lists();
-        m_rxLists->CleanUp_and_Sort();
+        if (!ShipListHeld.load()) m_rxLists->CleanUp_and_Sort();
         HandOverSent();
         QMetaObject::invokeMethod(
             this,

@@ -15,7 +15,10 @@ public:
 
     /// Starts a unit of the given part number. False with `error` when the pseudo-terminal
     /// cannot be had (on platforms without one).
-    bool Start(const QByteArray& partNumber, QString* error);
+    /// `replayFile`, when given, is a recorded NMEA log the unit plays as its received traffic,
+    /// at `replaySpeed` times its own pace.
+    bool Start(const QByteArray& partNumber, QString* error, const QString& replayFile = {},
+               double replaySpeed = 1.0);
     /// The device path to connect to.
     QString PortPath() const;
     KoraSim* sim() const { return m_sim.get(); }

@@ -2,14 +2,22 @@
 
 #include "app/Controller.h"
 #include "app/pages/InformationPopup.h"
+#include "app/pages/MapPage.h"
+#include "app/pages/ShipListPage.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
+#include "ui_MapWindow.h"
+#include "ui_ShipListWindow.h"
 #include "ui_VerInfoPopup.h"
 #include "views/ConnectionPage.h"
 #include "views/InformationPopupDialog.h"
 #include "views/MainForm.h"
+#include "views/MapView.h"
+#include "views/MapWindow.h"
 #include "views/PlaceholderPages.h"
 #include "views/RestoreDialog.h"
+#include "views/ShipListWindow.h"
+#include "views/TargetWindows.h"
 #include "views/VerInfoPopup.h"
 
 #include <QApplication>
@@ -110,6 +118,28 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory) {
     }
     window.ShowPage(TMainPage::Messenger);
     shooter.shoot(&window, QStringLiteral("08-messenger"));
+
+    // The targets of the simulated traffic: the list, one target's information, the map.
+    TTargetWindows& targets = window.targetWindows();
+    window.ShowShipList();
+    waitFor([&targets] { return targets.shipListPage().Items().size() >= 3; }, 15000);
+    settle(300);
+    shooter.shoot(&targets.shipList(), QStringLiteral("12-ship-list"));
+    targets.shipListPage().ItemClick(0);
+    settle(1200);
+    shooter.shoot(&targets.shipList(), QStringLiteral("13-ship-information"));
+    targets.shipListPage().OpenListPane();
+    window.ShowMap();
+    targets.map().form().SpeedButton_Center->click();
+    waitFor([&targets] { return targets.mapPage().OwnMarker().has_value(); }, 5000);
+    settle(1500);
+    shooter.shoot(&targets.map(), QStringLiteral("14-map"));
+    targets.map().form().SpeedButton_MapType->click();
+    targets.map().view().ZoomBy(-2.5);
+    settle(300);
+    shooter.shoot(&targets.map(), QStringLiteral("15-map-grid"));
+    targets.map().close();
+    targets.shipList().close();
 
     window.ShowPage(TMainPage::StaticData);
     window.form().Button_Info->click();

@@ -54,15 +54,36 @@ int main(int argc, char** argv) {
     const QCommandLineOption noDiscovery(
         QStringLiteral("no-discovery"),
         QStringLiteral("Do not look for Wi-Fi modules on the local networks at start."));
-    parser.addOptions({port, demo, model, screenshots, noDiscovery});
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("With --demo: the simulated transponder plays this recorded NMEA log as "
+                       "its received traffic, at the log's own pace (e.g. "
+                       "data/harbour-approach.nmea)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   QStringLiteral("Playback speed of --replay (default 1)."),
+                                   QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions({port, demo, model, screenshots, noDiscovery, replay, speed});
     parser.process(app);
     applyLook(app);
 
+    if (parser.isSet(replay) && !parser.isSet(demo) && !parser.isSet(screenshots)) {
+        std::fprintf(stderr, "kora-tool: --replay plays its log through the simulated "
+                             "transponder: use it with --demo\n");
+        return 2;
+    }
     const bool simulated = parser.isSet(demo) || parser.isSet(screenshots);
     TDemoTransponder transponder;
     if (simulated) {
         QString error;
-        if (!transponder.Start(parser.value(model).toLatin1(), &error)) {
+        bool speedOk = false;
+        const double replaySpeed = parser.value(speed).toDouble(&speedOk);
+        if (!speedOk || replaySpeed < 0.01 || replaySpeed > 1000.0) {
+            std::fprintf(stderr, "kora-tool: --speed: expected 0.01 to 1000\n");
+            return 2;
+        }
+        if (!transponder.Start(parser.value(model).toLatin1(), &error, parser.value(replay),
+                               replaySpeed)) {
             std::fprintf(stderr, "kora-tool: the simulated transponder did not start: %s\n",
                          qPrintable(error));
             return 1;

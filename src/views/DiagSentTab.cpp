@@ -65,9 +65,10 @@ TDiagReceivedTab::TDiagReceivedTab(TKoraController& controller, TDiagnosticsStat
     : QWidget(parent), ui(std::make_unique<Ui::DiagReceivedTab>()), m_controller(controller),
       m_status(status) {
     ui->setupUi(this);
-    connect(ui->Button_DiagnosticsReiceved_Shiplist, &QPushButton::clicked, this, [this] {
-        if (m_controller.KORA_Connected) emit shipListRequested();
-    });
+    connect(ui->Button_DiagnosticsReiceved_Shiplist, &QPushButton::clicked, this,
+            &TDiagReceivedTab::shipListRequested);
+    connect(ui->Button_DiagnosticsReceived_Map, &QPushButton::clicked, this,
+            &TDiagReceivedTab::mapRequested);
     connect(&controller, &TKoraController::shipListUpdated, this, &TDiagReceivedTab::show);
     connect(&status, &TDiagnosticsStatusPage::changed, this, &TDiagReceivedTab::show);
     show();

@@ -36,8 +36,9 @@ public:
     Ui::DiagReceivedTab& form() { return *ui; }
 
 signals:
-    /// "Open Shiplist" while a transponder is connected.
+    /// "Open Shiplist" and "Open Map".
     void shipListRequested();
+    void mapRequested();
 
 private:
     void show();

@@ -20,25 +20,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-/// Stands in for the ship list window until it exists.
-QDialog* shipListPlaceholder(QWidget* parent) {
-    auto* dialog = new QDialog(parent);
-    dialog->setObjectName(QStringLiteral("Form_ShipList_Placeholder"));
-    dialog->setWindowTitle(QStringLiteral("Shiplist"));
-    auto* layout = new QVBoxLayout(dialog);
-    auto* text = new QLabel(QStringLiteral("The ship list window is not part of this build yet.\n"
-                                           "The received targets are kept and counted on the "
-                                           "Received Data tab."),
-                            dialog);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    dialog->resize(360, 120);
-    return dialog;
-}
-
-} // namespace
 
 void WireDiagnostics(TMainForm& window, const TDiagnosticsParts& parts) {
     Ui::MainForm& form = window.form();
@@ -67,12 +48,10 @@ void WireDiagnostics(TMainForm& window, const TDiagnosticsParts& parts) {
         SetStyleProperty(fix, "tone", ToneName(v.statusBarTone));
     });
 
-    QObject::connect(parts.receivedTab, &TDiagReceivedTab::shipListRequested, &window, [&window] {
-        auto* placeholder = window.findChild<QDialog*>(QStringLiteral("Form_ShipList_Placeholder"));
-        if (!placeholder) placeholder = shipListPlaceholder(&window);
-        placeholder->show();
-        placeholder->raise();
-    });
+    QObject::connect(parts.receivedTab, &TDiagReceivedTab::shipListRequested, &window,
+                     &TMainForm::ShowShipList);
+    QObject::connect(parts.receivedTab, &TDiagReceivedTab::mapRequested, &window,
+                     &TMainForm::ShowMap);
 
     QObject::connect(
         parts.statusTab, &TDiagStatusTab::reportRequested, &window, [&window, &controller, parts] {

@@ -19,11 +19,13 @@
 #include "views/StartPage.h"
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
+#include "views/TargetWindows.h"
 #include "views/VerInfoPopup.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -64,6 +66,9 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     m_verInfo = new TVerInfoPopup(controller, *m_config, this);
     connect(m_verInfo, &TVerInfoPopup::message, m_popup, &TInformationPopup::Show);
     CreateTabs();
+    m_targets = new TTargetWindows(controller, this);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, this, &TMainForm::ShowShipList);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this, this, &TMainForm::ShowMap);
 
     // Navigation.
     const QColor navInk(0xE8, 0xEE, 0xF4);
@@ -450,4 +455,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         m_closing = false;
         emit closeRefused();
     }
+}
+
+void TMainForm::ShowShipList() {
+    m_targets->ShowShipList();
+}
+
+void TMainForm::ShowMap() {
+    m_targets->ShowMap();
 }

@@ -23,6 +23,7 @@ class TVerInfoPopup;
 class TConfigPage;
 class TCloudPage;
 class TAdminMode;
+class TTargetWindows;
 class QToolButton;
 class QFrame;
 
@@ -53,6 +54,10 @@ public:
     void ShowPage(TMainPage page);
     void ShowSetupTab(TSetupTab tab);
     void ShowDiagnosticsTab(TDiagTab tab);
+    /// The ship list and map windows (Ctrl+L, Ctrl+M).
+    void ShowShipList();
+    void ShowMap();
+    TTargetWindows& targetWindows() { return *m_targets; }
     /// Whether the close has run its goodbye and the window may go.
     bool CloseFinished() const { return m_closeFinished; }
 
@@ -101,6 +106,7 @@ private:
     TConfigPage* m_config = nullptr;
     TCloudPage* m_cloud = nullptr;
     TAdminMode* m_admin = nullptr;
+    TTargetWindows* m_targets = nullptr;
     bool m_shown = false;
     bool m_syncing = false;
     bool m_closing = false;

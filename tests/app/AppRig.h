@@ -67,6 +67,9 @@ struct RigOptions {
     bool streams = true;
     /// A routing the user chose, stored in the unit before the tool connects.
     QByteArray userGpsConf;
+    /// A recorded log the unit plays as its received traffic, and how fast.
+    QString replayFile;
+    double replaySpeed = 1.0;
 };
 
 class AppRig : public QObject {
@@ -80,6 +83,8 @@ public:
         so.seed = m_options.seed;
         so.streams = m_options.streams;
         so.faults = m_options.faults;
+        so.replayFile = m_options.replayFile;
+        so.replaySpeed = m_options.replaySpeed;
         so.tcpPort = 0;
         so.hlkPort = -1;
         so.udpListenPort = 0;

@@ -1,0 +1,184 @@
+#include "app/pages/MapPage.h"
+
+#include "ais/RxLists.h"
+#include "app/Controller.h"
+
+#include <QMutexLocker>
+#include <cmath>
+
+namespace {
+using Locker = QMutexLocker<std::recursive_mutex>;
+constexpr int kMarkerTickMs = 1000;
+constexpr double kTargetZoom = 16.0;
+} // namespace
+
+TMarkerKind MarkerKindOf(const TMarkerItem& item, bool own) {
+    if (own) return TMarkerKind::Own;
+    if (TRxLists::IsSartMMSI(item.iMMSI) || item.NavStatus == 14) {
+        if (item.NavStatus == 14) return TMarkerKind::SartActive;
+        if (item.NavStatus == 15) return TMarkerKind::SartTest;
+    }
+    return item.Moving ? TMarkerKind::Moving : TMarkerKind::Still;
+}
+
+int MarkerHeading(std::int32_t cog) {
+    if (cog < 0 || cog >= AIS_NA_COG) return 0;
+    const int index = int(std::nearbyint(cog / 100.0));
+    return index >= 36 ? 0 : index * 10;
+}
+
+TMapPage::TMapPage(TKoraController& controller, QObject* parent)
+    : QObject(parent), m_controller(controller) {
+    Timer_MarkerUpdate.setInterval(kMarkerTickMs);
+    connect(&Timer_MarkerUpdate, &QTimer::timeout, this, [this] {
+        if (!FStopUpdate) Update_Markers();
+    });
+    connect(&controller, &TKoraController::shipListUpdated, this, &TMapPage::onShipListUpdated);
+    connect(&controller, &TKoraController::clockTicked, this,
+            [this] { FDataLinkActive = m_controller.FDataLinkTimeOut >= 0; });
+    controller.RxLists().SetMarkerInbox(this);
+}
+
+TMapPage::~TMapPage() {
+    // The store's worker may be in a pass: detaching waits for it (it holds the table lock).
+    m_controller.RxLists().SetMarkerInbox(nullptr);
+}
+
+void TMapPage::Add_New(TMarkerItem item) {
+    Locker lock(&FLock);
+    if (FShowMovingOnly && !item.Moving) return;
+    const qsizetype at = FMarkerNewIndex.value(item.iMMSI, -1);
+    if (at >= 0) {
+        FMarkerNew[at] = std::move(item);
+    } else {
+        FMarkerNewIndex.insert(item.iMMSI, FMarkerNew.size());
+        FMarkerNew.append(std::move(item));
+    }
+}
+
+void TMapPage::Add_Del(std::int32_t mmsi) {
+    Locker lock(&FLock);
+    if (FMarkerDelSet.contains(mmsi)) return;
+    FMarkerDelSet.insert(mmsi);
+    FMarkerDel.append(mmsi);
+}
+
+void TMapPage::Add_Own(const TMarkerItem& item) {
+    Locker lock(&FLock);
+    FMarkerOwn = item;
+    FMarkerOwnUpdate = true;
+}
+
+void TMapPage::ShowTarget(std::int32_t lat, std::int32_t lon) {
+    if (lat == AIS_NA_LAT || lon == AIS_NA_LON) return;
+    FTargetLat = lat / 600000.0;
+    FTargetLon = lon / 600000.0;
+    FZoomToTarget = true;
+}
+
+QString TMapPage::MovingButtonText() const {
+    return FShowMovingOnly ? QStringLiteral("Moving") : QStringLiteral("All");
+}
+
+TMapPage::TCamera TMapPage::FormShow() {
+    TCamera camera;
+    if (FZoomToTarget) {
+        camera = {FTargetLat, FTargetLon, kTargetZoom};
+        FZoomToTarget = false;
+    } else if (FCenterFirstTime || FCameraRemembered) {
+        camera = FLastCamera;
+    }
+    FStopUpdate = false;
+    return camera;
+}
+
+void TMapPage::RememberCamera(const TCamera& camera) {
+    FLastCamera = camera;
+    FCameraRemembered = true;
+}
+
+void TMapPage::FormActivate() {
+    if (!Timer_MarkerUpdate.isActive()) Timer_MarkerUpdate.start();
+}
+
+void TMapPage::MovingClick() {
+    Timer_MarkerUpdate.stop();
+    {
+        Locker lock(&FLock);
+        FShowMovingOnly = !FShowMovingOnly;
+        FRefreshAll = true;
+    }
+    if (FShowMovingOnly)
+        for (TMapMarker& m : FMarkerList)
+            m.Visible = false;
+    Timer_MarkerUpdate.start();
+    emit movingFilterChanged();
+    emit markersChanged();
+}
+
+void TMapPage::MarkerClick(std::int32_t mmsi) {
+    FClickTarget = FMarkerList.contains(mmsi) ? mmsi : -1;
+}
+
+void TMapPage::Update_Markers() {
+    QList<TMarkerItem> added;
+    QList<std::int32_t> removed;
+    TMarkerItem own;
+    bool ownUpdate = false;
+    {
+        Locker lock(&FLock);
+        added.swap(FMarkerNew);
+        FMarkerNewIndex.clear();
+        removed.swap(FMarkerDel);
+        FMarkerDelSet.clear();
+        own = FMarkerOwn;
+        ownUpdate = FMarkerOwnUpdate;
+        FMarkerOwnUpdate = false;
+    }
+    bool changed = false;
+    if (ownUpdate) {
+        Show_OwnPosition(own);
+        changed = true;
+    }
+    if (FDataLinkActive) FActivityAngle = FActivityAngle == 0 ? 25 : 0;
+    // One batch, one repaint: the window draws what the list holds after this.
+    for (qsizetype k = added.size() - 1; k >= 0; --k) {
+        const TMarkerItem& item = added.at(k);
+        TMapMarker& m = FMarkerList[item.iMMSI];
+        m.Item = item;
+        m.Kind = MarkerKindOf(item, false);
+        m.Heading = MarkerHeading(item.COG);
+        m.Visible = !(FShowMovingOnly && !item.Moving);
+        changed = true;
+    }
+    for (qsizetype k = removed.size() - 1; k >= 0; --k)
+        changed = FMarkerList.remove(removed.at(k)) || changed;
+    if (changed) emit markersChanged();
+}
+
+void TMapPage::Show_OwnPosition(const TMarkerItem& item) {
+    if (item.Lat == AIS_NA_LAT || item.Lon == AIS_NA_LON) return;
+    if (FCenterToGPS || !FCenterFirstTime) {
+        FCenterToGPS = false;
+        FCenterFirstTime = true;
+        FLastCamera.Lat = item.Lat / 600000.0;
+        FLastCamera.Lon = item.Lon / 600000.0;
+        if (FLastCamera.Zoom == 0) FLastCamera.Zoom = 13;
+        emit centerOn(FLastCamera.Lat, FLastCamera.Lon);
+    }
+    FOwnShipMarker = TMapMarker{item, TMarkerKind::Own, MarkerHeading(item.COG), true};
+}
+
+void TMapPage::onShipListUpdated() {
+    QSet<std::int32_t> alarms;
+    {
+        TRxLists& store = m_controller.RxLists();
+        const QMutexLocker lock(&store.CriticalSect_ShipList_Sort);
+        for (const TShipSortListItem& item : store.ShipList_Sort())
+            if (item.CpaAlarm) alarms.insert(item.MMSI);
+    }
+    if (alarms != FAlarmTargets) {
+        FAlarmTargets = std::move(alarms);
+        emit markersChanged();
+    }
+}

@@ -1,0 +1,63 @@
+#include "app/pages/ShipListRules.h"
+
+#include "ais/AisFormat.h"
+#include "ais/AisTerms.h"
+#include "ais/FlagLookup.h"
+
+QString ShipListCountText(qsizetype count) {
+    return QStringLiteral("AIS Objects found: %1  [Scroll LIST to show additional Ships]")
+        .arg(count);
+}
+
+QString ShipListDistanceText(std::int32_t tenths) {
+    return tenths < 0 ? QStringLiteral("-") : AIS_TenthsText(tenths) + QStringLiteral(" nm");
+}
+
+QString ShipListBearingText(std::int32_t degrees) {
+    return degrees < 0 ? QStringLiteral("-") : QString::number(degrees) + QChar(0x00B0);
+}
+
+QString Seconds2MinSec(std::int32_t seconds) {
+    const std::int32_t s = std::max(0, seconds);
+    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ShipListCpaText(const TShipSortListItem& item) {
+    if (item.Cpa < 0) return QStringLiteral("-");
+    const QString distance =
+        QStringLiteral("%1.%2 nm").arg(item.Cpa / 100).arg(item.Cpa % 100, 2, 10, QLatin1Char('0'));
+    if (item.Tcpa < 0) return distance + QStringLiteral(", passed");
+    return distance + QStringLiteral(" in ") + Seconds2MinSec(item.Tcpa);
+}
+
+TTargetInfo MakeTargetInfo(const TShipSortListItem& item, const TAIS2_ShipInfo& t) {
+    TTargetInfo info;
+    const std::int32_t m = item.MMSI;
+    info.MMSI = m;
+    info.Name = t.ShipName;
+    info.Details = {
+        QStringLiteral("MMSI: %1").arg(m, 9, 10, QLatin1Char('0')),
+        QStringLiteral("Call-Sign: ") + t.CallSign,
+        QStringLiteral("Destination: ") + t.Destination,
+        QStringLiteral("ETA: ") + t.ETA,
+        QStringLiteral("Type: ") + AIS_ShipTypeText(t.ShipsType),
+        QStringLiteral("Size: %1 x %2 m").arg(t.Dimension.Laenge, t.Dimension.Breite),
+        QStringLiteral("Draught: ") + AIS_DraughtText(t.Draught),
+        QStringLiteral("Status: ") + AIS_NavStatusText(t.NavStatus),
+    };
+    info.Lat = AIS_LatIntText(t.Lat);
+    info.Lon = AIS_LonIntText(t.Lon);
+    info.SOG = AIS_SOGText(t.SOG);
+    info.COG = AIS_COGText(t.COG);
+    info.TH = AIS_THText(t.TH);
+    info.Dist = ShipListDistanceText(item.Distance);
+    info.Bearing = ShipListBearingText(item.Bearing);
+    info.LastReport = Seconds2MinSec(item.TimeFromLastReport);
+    info.Cpa = ShipListCpaText(item);
+    info.CpaAlarm = item.CpaAlarm;
+    info.FlagIdx = GetFlagIdxFromMMSI(QString::number(m));
+    if (info.FlagIdx >= 0)
+        info.Details << QStringLiteral("Ship flag: ") + FlagCountryName(info.FlagIdx);
+    info.ShipTypeIdx = GetShipIdxFromType(t.ShipsType);
+    return info;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ais/AisShipInfo.h"
+#include "ais/SortList.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <string_view>
+
+/// One step of the sort button: the store's order, the button text and its icon.
+struct TSortStep {
+    TSortParam Param;
+    std::string_view Text;
+    std::string_view Icon; ///< picture of the resources (":/icons/<Icon>.svg")
+};
+
+/// The orders the sort button steps through, in turn; it starts at "Distance up".
+inline constexpr std::array<TSortStep, 5> SortCycle = {{
+    {spNameUp, "Name up", "sort-name-up"},
+    {spNameDown, "Name down", "sort-name-down"},
+    {spDistanceUp, "Distance up", "sort-distance-up"},
+    {spDistanceDown, "Distance down", "sort-distance-down"},
+    {spCpaUp, "CPA up", "sort-cpa-up"},
+}};
+inline constexpr int SortCycleStart = 2;
+
+/// "AIS Objects found: <n>  [Scroll LIST to show additional Ships]".
+QString ShipListCountText(qsizetype count);
+/// A distance in 1/10 nm as the list shows it: "-" when not known, else "1.2 nm".
+QString ShipListDistanceText(std::int32_t tenths);
+/// "-" or the bearing with a degree sign.
+QString ShipListBearingText(std::int32_t degrees);
+/// Seconds as whole minutes and two-digit seconds: 9 -> "0:09", 750 -> "12:30".
+QString Seconds2MinSec(std::int32_t seconds);
+/// The CPA line: "-" when not known, "0.42 nm in 6:10", or "0.42 nm, passed" when behind us.
+QString ShipListCpaText(const TShipSortListItem& item);
+
+/// Everything the target information area shows for one target.
+struct TTargetInfo {
+    std::int32_t MMSI = -1;
+    QString Name;
+    QStringList Details; ///< the lines of the details box
+    QString Lat, Lon, Dist, LastReport, SOG, COG, TH, Bearing, Cpa;
+    bool CpaAlarm = false;
+    int FlagIdx = -1;     ///< flag picture, -1 none
+    int ShipTypeIdx = -1; ///< ship-type picture, -1 none
+};
+
+/// The information area of sort item `item` and its target `t`.
+TTargetInfo MakeTargetInfo(const TShipSortListItem& item, const TAIS2_ShipInfo& t);

@@ -1,0 +1,147 @@
+#include "views/ShipListWindow.h"
+
+#include "app/pages/ShipListPage.h"
+#include "ui_ShipListWindow.h"
+#include "views/ShipListModel.h"
+#include "views/SvgIcon.h"
+#include "views/TargetPictures.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTransform>
+
+namespace {
+
+QString LoadSheet() {
+    QFile sheet(QStringLiteral(":/targets.qss"));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
+
+/// The activity icon, turned by `angle` degrees (it rocks while data arrives).
+QPixmap ActivityPixmap(int angle, qreal dpr) {
+    QPixmap pm =
+        SvgIcon(QStringLiteral("activity"), QColor(0xE8, 0xEE, 0xF4)).pixmap(QSize(20, 20), dpr);
+    if (angle == 0) return pm;
+    QPixmap turned = pm.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
+    turned.setDevicePixelRatio(dpr);
+    return turned.copy(QRect((turned.width() - pm.width()) / 2, (turned.height() - pm.height()) / 2,
+                             pm.width(), pm.height()));
+}
+
+} // namespace
+
+TShipListWindow::TShipListWindow(TShipListPage& page, QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::ShipListWindow>()), m_page(page) {
+    ui->setupUi(this);
+    setStyleSheet(LoadSheet());
+    setWindowIcon(SvgIcon(QStringLiteral("kora-tool")));
+    m_model = new TShipListModel(this);
+    ui->ListView_Rx->setModel(m_model);
+    ui->ListView_Rx->setItemDelegate(new TShipListDelegate(ui->ListView_Rx));
+    ui->Button_Map->setIcon(SvgIcon(QStringLiteral("map")));
+    ui->Button_MapTgt->setIcon(SvgIcon(QStringLiteral("map")));
+    ui->Button_RxMaster->setIcon(SvgIcon(QStringLiteral("list"), QColor(0xE8, 0xEE, 0xF4)));
+    ui->Memo_Tgt_Details->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui->Label1->setBuddy(ui->Memo_Tgt_Details);
+
+    connect(&page, &TShipListPage::listChanged, this, &TShipListWindow::showList);
+    connect(&page, &TShipListPage::targetInfoChanged, this, &TShipListWindow::showTargetInfo);
+    connect(&page, &TShipListPage::sortChanged, this, &TShipListWindow::showSort);
+    connect(&page, &TShipListPage::activityChanged, this, &TShipListWindow::showActivity);
+    connect(&page, &TShipListPage::paneRequested, this, [this](bool listPane) {
+        ui->Stack_RxData->setCurrentWidget(listPane ? ui->MultiView_RxData : ui->Panel_TargetInfo);
+        (listPane ? static_cast<QWidget*>(ui->ListView_Rx) : ui->Button_RxMaster)->setFocus();
+    });
+
+    connect(ui->ListView_Rx, &QListView::clicked, this,
+            [this](const QModelIndex& index) { m_page.ItemClick(index.row()); });
+    connect(ui->ListView_Rx, &QListView::activated, this,
+            [this](const QModelIndex& index) { m_page.ItemClick(index.row()); });
+    connect(ui->ListView_Rx, &QListView::pressed, this, [this] { m_page.ListTouched(); });
+    connect(ui->ListView_Rx->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { m_page.ListTouched(); });
+    connect(ui->SpeedButton_Sort, &QToolButton::clicked, this, [this] { m_page.SortClick(); });
+    connect(ui->Button_RxMaster, &QToolButton::clicked, this, [this] { m_page.OpenListPane(); });
+    connect(ui->Button_Map, &QPushButton::clicked, this, [this] { m_page.MapClick(); });
+    connect(ui->Button_MapTgt, &QPushButton::clicked, this, [this] { m_page.MapTgtClick(); });
+
+    showSort();
+    showList();
+    showActivity();
+}
+
+TShipListWindow::~TShipListWindow() = default;
+
+bool TShipListWindow::ListPaneShown() const {
+    return ui->Stack_RxData->currentWidget() == ui->MultiView_RxData;
+}
+
+void TShipListWindow::showList() {
+    ui->Label_AISObjectsRx->setText(m_page.CountText());
+    m_model->SetItems(m_page.Items());
+}
+
+void TShipListWindow::showTargetInfo() {
+    const auto& info = m_page.TargetInfo();
+    if (!info) return;
+    ui->Label_Tgt_Name->setText(info->Name);
+    const QString details = info->Details.join(QLatin1Char('\n'));
+    if (ui->Memo_Tgt_Details->toPlainText() != details) ui->Memo_Tgt_Details->setPlainText(details);
+    ui->ListBoxItem_Tgt_Lat->setText(info->Lat);
+    ui->ListBoxItem_Tgt_Lon->setText(info->Lon);
+    ui->ListBoxItem_Tgt_Dist->setText(info->Dist);
+    ui->ListBoxItem_Tgt_LastRep->setText(info->LastReport);
+    ui->ListBoxItem_Tgt_SOG->setText(info->SOG);
+    ui->ListBoxItem_Tgt_COG->setText(info->COG);
+    ui->ListBoxItem_Tgt_TH->setText(info->TH);
+    ui->ListBoxItem_Tgt_Bearing->setText(info->Bearing);
+    ui->ListBoxItem_Tgt_CPA->setText(
+        info->CpaAlarm ? info->Cpa + QStringLiteral("  \u2013 CPA alarm") : info->Cpa);
+    if (ui->ListBoxItem_Tgt_CPA->property("alarm").toBool() != info->CpaAlarm) {
+        ui->ListBoxItem_Tgt_CPA->setProperty("alarm", info->CpaAlarm);
+        ui->ListBoxItem_Tgt_CPA->style()->unpolish(ui->ListBoxItem_Tgt_CPA);
+        ui->ListBoxItem_Tgt_CPA->style()->polish(ui->ListBoxItem_Tgt_CPA);
+    }
+    const qreal dpr = devicePixelRatioF();
+    ui->Glyph_Flag->setPixmap(FlagPixmap(info->FlagIdx, 30, dpr));
+    ui->Glyph_Flag->setToolTip(info->FlagIdx >= 0 ? info->Details.back() : QString());
+    const QString type = ShipTypePictureName(info->ShipTypeIdx);
+    ui->Glyph_ShipTyp->setPixmap(type.isEmpty() ? QPixmap() : SvgPixmap(type, QSize(50, 50), dpr));
+}
+
+void TShipListWindow::showSort() {
+    const TSortStep& s = m_page.Sort();
+    ui->SpeedButton_Sort->setText(QString::fromLatin1(s.Text.data(), qsizetype(s.Text.size())));
+    ui->SpeedButton_Sort->setIcon(
+        SvgIcon(QString::fromLatin1(s.Icon.data(), qsizetype(s.Icon.size()))));
+}
+
+void TShipListWindow::showActivity() {
+    const QPixmap pm = ActivityPixmap(m_page.ActivityAngle(), devicePixelRatioF());
+    ui->Image_Conn1->setPixmap(pm);
+    ui->Image_Conn1b->setPixmap(pm);
+}
+
+void TShipListWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_page.FormShow();
+}
+
+void TShipListWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_page.FormActivate();
+}
+
+void TShipListWindow::keyReleaseEvent(QKeyEvent* event) {
+    // Back (or Escape): from the information area to the list, from the list out of the window.
+    if (event->key() == Qt::Key_Back || event->key() == Qt::Key_Escape) {
+        if (!ListPaneShown())
+            m_page.OpenListPane();
+        else
+            close();
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
