@@ -1,5 +1,7 @@
 #include "app/pages/ShipListRules.h"
 
+#include "app/pages/DiagnosticsRules.h"
+
 #include "ais/AisFormat.h"
 #include "ais/AisTerms.h"
 #include "ais/FlagLookup.h"
@@ -15,11 +17,6 @@ QString ShipListDistanceText(std::int32_t tenths) {
 
 QString ShipListBearingText(std::int32_t degrees) {
     return degrees < 0 ? QStringLiteral("-") : QString::number(degrees) + QChar(0x00B0);
-}
-
-QString Seconds2MinSec(std::int32_t seconds) {
-    const std::int32_t s = std::max(0, seconds);
-    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString ShipListCpaText(const TShipSortListItem& item) {

@@ -32,7 +32,7 @@ QString ShipListDistanceText(std::int32_t tenths);
 /// "-" or the bearing with a degree sign.
 QString ShipListBearingText(std::int32_t degrees);
 /// Seconds as whole minutes and two-digit seconds: 9 -> "0:09", 750 -> "12:30".
-QString Seconds2MinSec(std::int32_t seconds);
+
 /// The CPA line: "-" when not known, "0.42 nm in 6:10", or "0.42 nm, passed" when behind us.
 QString ShipListCpaText(const TShipSortListItem& item);
 
