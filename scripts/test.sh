@@ -25,7 +25,10 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if [ -f tests/tsan-tests.txt ]; then
     echo "== ThreadSanitizer build and the concurrency tests"
-    build build-tsan -DCMAKE_BUILD_TYPE=Debug -DKORA_SANITIZE=thread -DKORA_BENCH=OFF
+    # Only the concurrency tests run here: build just them (the window is not among them).
+    cmake -S . -B build-tsan -G Ninja -DKORA_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DKORA_SANITIZE=thread \
+        -DKORA_BENCH=OFF -DKORA_GUI=OFF >/dev/null
+    cmake --build build-tsan -j "$jobs" --target $(paste -sd' ' tests/tsan-tests.txt)
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R "$(paste -sd'|' tests/tsan-tests.txt)"
 fi
