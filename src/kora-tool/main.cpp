@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QStyleFactory>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -23,7 +24,39 @@ void applyLook(QApplication& app) {
 
 } // namespace
 
+namespace {
+
+/// On a desktop without a display server, say so instead of letting the platform plugin abort.
+/// The screenshots and the help need no display: they run off-screen.
+bool prepareDisplay(int argc, char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--screenshots" || arg.starts_with("--screenshots=") || arg == "--help" ||
+            arg == "-h" || arg == "--version" || arg == "-v") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return true;
+        }
+    }
+    std::fputs("kora-tool: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so the "
+               "window cannot open here.\nkora-ctl reads out and programs a transponder without "
+               "a window; kora-tool --screenshots DIR draws every page into PNG files.\n",
+               stderr);
+    return false;
+#else
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return true;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (!prepareDisplay(argc, argv)) return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kora-tool"));
     QApplication::setApplicationVersion(QStringLiteral(KORA_TOOL_VERSION));
