@@ -22,6 +22,27 @@
 // marked "bench:") go to stderr. A QTimer with no parent and a 0 ms single shot is a queued step
 // such as the controller's step queue.
 //
+// BM_WindowSetup, BM_WindowSdFormat, BM_WindowModuleReset, BM_WindowStream: the same probe
+// through further walks, each on a fresh window connected to a simulated unit that runs on a
+// thread of its own (so its work is not counted as the window's); showing, connecting and the
+// read-out are not counted. Per phase, medians over the runs: <phase>_max_ms, <phase>_p99_ms and
+// <phase>_busy_ms (main-thread CPU of the phase's busiest gap), plus max_ms, p99_ms, max_busy_ms
+// and over_16ms over the measured phases.
+//   BM_WindowSetup (M51345): Save on the Interfaces tab (the AIS route to NMEA 2000 toggled
+//     through the page), AIS-Transmitter (the long-range switch), CPA and Anchor (new values
+//     typed), each to "Programming successful." and its OK; then a restore: the configuration
+//     saved to a file, four values changed in it, loaded and every group of the plan programmed
+//     to `finished`.
+//   BM_WindowSdFormat (M51330): Format, the question, the progress on the one-second clock
+//     (about 11 s) to "SD formating finished!" and its OK.
+//   BM_WindowModuleReset (M51340): the first-generation module reset to "Wi-Fi Reset finished!"
+//     and its OK, with the one-second clock ticked every 100 ms and the script's pauses shortened
+//     to a tenth (the page's scheduler): about 12 s instead of 90.
+//   BM_WindowStream (M51345, 2000 received AIS lines/s, streams on): five seconds each on the
+//     Diagnostics Status and GNSS tabs; stream_*_lines_per_s, stream_*_allocs_per_line (malloc,
+//     calloc and realloc on the main thread, operator new included), stream_*_cpu_us_per_line
+//     (main-thread CPU per line), stream_*_dropped (lines the backlog refused).
+//
 // BM_FirstPaint: the start of a fresh process to the first paint event of the main window. The
 // benchmark starts itself with --first-paint-child; the child builds the application as kora-tool
 // does (Fusion style, the style sheet, controller, window, 1040 x 720, show) and reports the
@@ -37,22 +58,44 @@
 
 #include "KoraSim.h"
 #include "app/Controller.h"
+#include "codec/CommandSet.h"
+#include "app/config/ConfigPage.h"
+#include "app/pages/FlashPage.h"
 #include "app/pages/InformationPopup.h"
+#include "app/pages/InterfacesPage.h"
+#include "app/pages/WiFiModulePage.h"
+#include "ui_AnchorTab.h"
 #include "ui_BaseInputPage.h"
 #include "ui_ConnectionPage.h"
+#include "ui_CpaTab.h"
+#include "ui_FlashTab.h"
+#include "ui_InterfacesTab.h"
 #include "ui_MainForm.h"
+#include "ui_TransmitterTab.h"
+#include "ui_WiFiG1Tab.h"
+#include "views/AlarmTabs.h"
 #include "views/BaseInputPage.h"
 #include "views/ConnectionPage.h"
+#include "views/FlashTab.h"
+#include "views/InterfacesTab.h"
 #include "views/MainForm.h"
+#include "views/PlaceholderPages.h"
+#include "views/TransmitterTab.h"
+#include "views/WiFiG1Tab.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyleFactory>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -68,7 +111,42 @@
 #include <time.h>
 #include <vector>
 
+// --- allocations on the main thread ------------------------------------------------------------
+// The allocator's entry points, counted when the calling thread is the main thread (operator
+// new and Qt's containers end up here). A thread-local flag and one increment per call.
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+}
+
 namespace {
+thread_local bool t_isMainThread = false;
+std::uint64_t g_mainThreadAllocs = 0; ///< only the main thread touches it
+std::uint64_t MainThreadAllocs() { return g_mainThreadAllocs; }
+} // namespace
+
+extern "C" void* malloc(std::size_t size) noexcept {
+    if (t_isMainThread) ++g_mainThreadAllocs;
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+    if (t_isMainThread) ++g_mainThreadAllocs;
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, std::size_t size) noexcept {
+    if (t_isMainThread) ++g_mainThreadAllocs;
+    return __libc_realloc(p, size);
+}
+
+namespace {
+
+/// The module reset walk runs the one-second clock (and the script's pauses) this much faster.
+constexpr int ModuleResetClockMs = 100;
+/// The streaming walk: received AIS lines per second and seconds per Diagnostics tab.
+constexpr double StreamAisRate = 2000.0;
+constexpr int StreamSeconds = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -152,11 +230,24 @@ enum TPhase : int {
     Program,       ///< typing the ship name, Save, up to "Programming successful." and its OK
     Reset,         ///< the factory reset until disconnected
     Close,         ///< close() to the end of the goodbye
+    // The other walks (BM_WindowSetup, BM_WindowSdFormat, BM_WindowModuleReset, BM_WindowStream).
+    Prepare,         ///< show, connect and the read-out before what a walk measures
+    SaveInterfaces,  ///< Interfaces: a routing cell, Save, "Programming successful." and its OK
+    SaveTransmitter, ///< AIS-Transmitter: the long-range switch, the same
+    SaveCpa,         ///< CPA: a new distance, Save, the same
+    SaveAnchor,      ///< Anchor: a new radius, Save, the same
+    Restore,         ///< the configuration: SaveTo, Load of the edited file, Program, finished
+    SdFormat,        ///< Format, the question, the progress to "SD formating finished!" and OK
+    ModuleReset,     ///< the first-generation module reset to "Wi-Fi Reset finished!" and OK
+    StreamStatus,    ///< the fastest streams while the Diagnostics Status tab is shown
+    StreamGnss,      ///< the same on the GNSS tab
     PhaseCount
 };
 constexpr std::array<const char*, PhaseCount> kPhaseNames = {
-    "show",           "idle_shown", "navigate", "connect", "readout",
-    "idle_connected", "program",    "reset",    "close"};
+    "show",          "idle_shown",       "navigate",      "connect",      "readout",
+    "idle_connected", "program",         "reset",         "close",        "prepare",
+    "save_interfaces", "save_transmitter", "save_cpa",    "save_anchor",  "restore",
+    "sd_format",     "module_reset",     "stream_status", "stream_gnss"};
 
 /// One long event delivery on the main thread (or one action of the benchmark).
 struct TLongEvent {
@@ -287,8 +378,22 @@ private:
 
 // --- one walk through the window ----------------------------------------------------------------
 
+/// What a streaming phase received and what the main thread spent on it.
+struct TStreamFigures {
+    double seconds = 0.0;
+    double lines = 0.0;     ///< lines the unit sent in the phase
+    double allocs = 0.0;    ///< main-thread allocations (malloc, calloc, realloc; new goes there)
+    double cpuMs = 0.0;     ///< main-thread CPU
+    double dropped = 0.0;   ///< lines the controller's backlog refused
+};
+
 struct TWalkResult {
+    std::string bench;       ///< the benchmark that walked
+    std::vector<int> phases; ///< the phases it reports, in order
     std::array<double, PhaseCount> phaseMaxMs{};
+    std::array<double, PhaseCount> phaseP99Ms{};
+    std::array<double, PhaseCount> phaseBusyMs{}; ///< main-thread CPU of the phase's busiest gap
+    std::array<TStreamFigures, PhaseCount> stream{};
     double maxMs = 0.0;
     double p99Ms = 0.0;
     double maxBusyMs = 0.0;
@@ -306,27 +411,41 @@ std::vector<TWalkResult>& WalkResults() {
     return results;
 }
 
+/// The 99th percentile of `late` in ms (reorders it).
+double P99Ms(std::vector<std::int32_t>& late) {
+    if (late.empty()) return 0.0;
+    const auto k = std::size_t(0.99 * double(late.size() - 1) + 0.5);
+    std::nth_element(late.begin(), late.begin() + std::ptrdiff_t(k), late.end());
+    return double(late[k]) / 1e3;
+}
+
 void Summarise(const TStallProbe& probe, TWalkResult& r) {
     std::vector<std::int32_t> late;
     late.reserve(probe.gaps.size());
+    std::array<std::vector<std::int32_t>, PhaseCount> byPhase;
     for (const TStallProbe::TGap& g : probe.gaps) {
         const double ms = double(g.lateUs) / 1e3;
         double& phaseMax = r.phaseMaxMs[std::size_t(g.phase)];
         phaseMax = std::max(phaseMax, ms);
-        if (g.phase == Show) continue;
+        double& phaseBusy = r.phaseBusyMs[std::size_t(g.phase)];
+        phaseBusy = std::max(phaseBusy, double(g.cpuUs) / 1e3);
+        byPhase[std::size_t(g.phase)].push_back(g.lateUs);
+        if (g.phase == Show || g.phase == Prepare) continue;
         late.push_back(g.lateUs);
         r.maxMs = std::max(r.maxMs, ms);
         r.maxBusyMs = std::max(r.maxBusyMs, double(g.cpuUs) / 1e3);
         if (ms > 16.0) ++r.over16;
     }
-    if (late.empty()) return;
-    const auto k = std::size_t(0.99 * double(late.size() - 1) + 0.5);
-    std::nth_element(late.begin(), late.begin() + std::ptrdiff_t(k), late.end());
-    r.p99Ms = double(late[k]) / 1e3;
+    for (int p = 0; p < PhaseCount; ++p)
+        r.phaseP99Ms[std::size_t(p)] = P99Ms(byPhase[std::size_t(p)]);
+    r.p99Ms = P99Ms(late);
 }
 
 TWalkResult WalkOnce(int run) {
     TWalkResult r;
+    r.bench = "BM_Window";
+    for (int p = Show; p <= Close; ++p)
+        r.phases.push_back(p);
     auto fail = [&r](const char* what) {
         r.error = what;
         return r;
@@ -470,7 +589,7 @@ void BM_Window(benchmark::State& state) {
             v.push_back(field(r));
         return median(v);
     };
-    for (int p = 0; p < PhaseCount; ++p)
+    for (const int p : runs.front().phases)
         state.counters[std::string(kPhaseNames[std::size_t(p)]) + "_max_ms"] =
             med([p](const TWalkResult& r) { return r.phaseMaxMs[std::size_t(p)]; });
     state.counters["max_ms"] = med([](const TWalkResult& r) { return r.maxMs; });
@@ -482,6 +601,451 @@ void BM_Window(benchmark::State& state) {
     state.counters["rss_connected_mb"] = med([](const TWalkResult& r) { return r.rssConnectedMb; });
 }
 BENCHMARK(BM_Window)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// --- the other walks: Setup saves, restore, SD format, module reset, streaming -----------------
+
+/// The simulated transponder on a thread of its own: its work (and its streams at 2000 lines/s)
+/// stays off the main thread, so that what the probe sees is the window's.
+class TSimThread {
+public:
+    explicit TSimThread(const SimOptions& options) {
+        m_anchor->moveToThread(&m_thread);
+        QObject::connect(&m_thread, &QThread::finished, m_anchor, &QObject::deleteLater);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            m_anchor,
+            [this, &options] {
+                m_sim = std::make_unique<KoraSim>(options);
+                m_started = m_sim->startSerial();
+                m_pty = m_sim->ptyPath();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~TSimThread() {
+        QMetaObject::invokeMethod(m_anchor, [this] { m_sim.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    TSimThread(const TSimThread&) = delete;
+    TSimThread& operator=(const TSimThread&) = delete;
+
+    bool started() const { return m_started; }
+    QString ptyPath() const { return m_pty; }
+    SimCounters counters() {
+        SimCounters c;
+        QMetaObject::invokeMethod(
+            m_anchor, [this, &c] { c = m_sim->counters(); }, Qt::BlockingQueuedConnection);
+        return c;
+    }
+
+private:
+    QThread m_thread;
+    QObject* m_anchor = new QObject;
+    std::unique_ptr<KoraSim> m_sim;
+    bool m_started = false;
+    QString m_pty;
+};
+
+/// One walk of the other benchmarks: the unit on its thread, the controller, the window and the
+/// probe, shown and connected in the Prepare phase.
+struct TWalk {
+    TWalkResult& r;
+    TSimThread sim;
+    TKoraController ctl;
+    TMainForm window;
+    TStallProbe probe;
+
+    TWalk(TWalkResult& result, const SimOptions& so, const TControllerOptions& co)
+        : r(result), sim(so), ctl(co), window(ctl) {
+        App()->phase = &probe.phase;
+        App()->watch = &r.longEvents;
+    }
+    ~TWalk() { App()->watch = nullptr; }
+    TWalk(const TWalk&) = delete;
+    TWalk& operator=(const TWalk&) = delete;
+
+    /// The benchmark's own synchronous step, listed with the event deliveries.
+    void act(const char* what, const std::function<void()>& step) {
+        const std::int64_t t0 = nowNs();
+        step();
+        r.longEvents.add(probe.phase, double(nowNs() - t0) / 1e6, std::string("bench: ") + what);
+    }
+    void enter(TPhase phase) {
+        probe.phase = phase;
+        r.phases.push_back(phase);
+    }
+    bool fail(const char* what) {
+        r.error = std::string(kPhaseNames[std::size_t(probe.phase)]) + ": " + what;
+        return false;
+    }
+
+    /// Show, connect, the read-out (the Prepare phase, not in max_ms).
+    bool showAndConnect() {
+        if (!sim.started()) return fail("the simulated transponder did not start");
+        window.connectionPage().SetExtraPorts({sim.ptyPath()});
+        window.resize(1040, 720);
+        probe.start();
+        probe.phase = Prepare;
+        window.show();
+        runEventsFor(300);
+        window.ShowPage(TMainPage::Connection);
+        runEventsFor(100);
+        QTest::mouseClick(window.connectionPage().form().Rectangle_ConnectOverlay, Qt::LeftButton);
+        if (!runEventsUntil([&] { return ctl.KORA_Connected && !ctl.Busy(); }, 60000))
+            return fail("the read-out did not complete");
+        if (window.popup().isOpen()) return fail("a pop-up opened during the read-out");
+        runEventsFor(500);
+        return true;
+    }
+    /// Waits until the page's entry read has been answered and nothing runs.
+    bool settle(int timeoutMs = 15000) {
+        runEventsFor(100);
+        return runEventsUntil(
+            [&] { return ctl.Sequencer().ScanProc.Job.empty() && !ctl.Busy(); }, timeoutMs);
+    }
+    bool enterSetupTab(TSetupTab tab) {
+        act("ShowSetupTab()", [&] { window.ShowSetupTab(tab); });
+        const bool settled = settle();
+        if (!settled) {
+            QStringList left;
+            for (int i = 0; i < int(ScanReqCount); ++i)
+                if (ctl.Sequencer().ScanProc.Job.contains(TScanReq(i)))
+                    left << RequestBody(TScanReq(i));
+            std::fprintf(stderr, "entry read: %s left, busy %d, connected %d\n",
+                         qPrintable(left.join(u' ')), int(ctl.Busy()), int(ctl.KORA_Connected));
+            return fail("the tab's entry read did not end");
+        }
+        runEventsFor(200); // the user looks at the tab
+        return true;
+    }
+    /// Waits for the pop-up, checks its text, reads it a moment and presses OK.
+    bool acknowledge(const QString& text, int timeoutMs) {
+        if (!runEventsUntil([&] { return window.popup().isOpen(); }, timeoutMs))
+            return fail("no pop-up");
+        if (window.popup().view().text != text) {
+            std::fprintf(stderr, "unexpected pop-up: %s\n",
+                         qPrintable(window.popup().view().text));
+            return fail("the pop-up says something else");
+        }
+        runEventsFor(100);
+        act("popup().Ok()", [&] { window.popup().Ok(); });
+        runEventsUntil([&] { return !ctl.Busy(); }, 10000);
+        runEventsFor(100);
+        return true;
+    }
+    bool saveAndAcknowledge(QAbstractButton* save) {
+        act("click Save", [&] { QTest::mouseClick(save, Qt::LeftButton); });
+        return acknowledge(QStringLiteral("Programming successful."), 60000);
+    }
+    /// Ends the walk: close with its goodbye (not measured), the summary.
+    void finish(std::int64_t walk0) {
+        probe.phase = Prepare;
+        window.close();
+        runEventsUntil([&] { return window.CloseFinished(); }, 30000);
+        probe.stop();
+        r.walkS = double(nowNs() - walk0) / 1e9;
+        Summarise(probe, r);
+    }
+};
+
+template <class T> T* SetupTabOf(TMainForm& w, TSetupTab tab) {
+    return w.setupPage().tabs()->widget(int(tab))->findChild<T*>();
+}
+
+void Retype(QSpinBox* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+
+/// Sets `path` in the JSON object `root` ("a/b/c") to `value`.
+void SetJson(QJsonObject& root, const QStringList& path, const QJsonValue& value) {
+    if (path.size() == 1) {
+        root[path.front()] = value;
+        return;
+    }
+    QJsonObject child = root[path.front()].toObject();
+    SetJson(child, path.mid(1), value);
+    root[path.front()] = child;
+}
+
+bool SetupSaves(TWalk& w) {
+    // Interfaces: the AIS route to NMEA 2000 through the page, then Save.
+    w.enter(SaveInterfaces);
+    if (!w.enterSetupTab(TSetupTab::Interfaces)) return false;
+    TInterfacesTab* interfaces = SetupTabOf<TInterfacesTab>(w.window, TSetupTab::Interfaces);
+    if (!interfaces) return w.fail("no Interfaces tab");
+    bool toggled = false;
+    w.act("CellClicked()", [&] { toggled = interfaces->page().CellClicked(rowAIS, colN2K); });
+    runEventsFor(100);
+    if (!toggled || !interfaces->form().Button_SetupInterfaces_Save->isEnabled())
+        return w.fail("the routing cell did not change");
+    if (!w.saveAndAcknowledge(interfaces->form().Button_SetupInterfaces_Save)) return false;
+
+    // AIS-Transmitter: the long-range switch programs at once.
+    w.enter(SaveTransmitter);
+    if (!w.enterSetupTab(TSetupTab::AisTransmitter)) return false;
+    TTransmitterTab* transmitter = SetupTabOf<TTransmitterTab>(w.window, TSetupTab::AisTransmitter);
+    if (!transmitter) return w.fail("no AIS-Transmitter tab");
+    if (!w.saveAndAcknowledge(transmitter->form().Rectangle_SetupTransmitter_SAIS_SwitchOverlay))
+        return false;
+
+    // CPA: a new distance, Save.
+    w.enter(SaveCpa);
+    if (!w.enterSetupTab(TSetupTab::Cpa)) return false;
+    TCpaTab* cpa = SetupTabOf<TCpaTab>(w.window, TSetupTab::Cpa);
+    if (!cpa) return w.fail("no CPA tab");
+    w.act("retype CPA", [&] { Retype(cpa->form().NumberBox_SetupCPA_CPA, QStringLiteral("278")); });
+    runEventsFor(100);
+    if (!cpa->form().Button_SetupCPA_Save->isEnabled()) return w.fail("Save stayed disabled");
+    if (!w.saveAndAcknowledge(cpa->form().Button_SetupCPA_Save)) return false;
+
+    // Anchor: a new radius, Save.
+    w.enter(SaveAnchor);
+    if (!w.enterSetupTab(TSetupTab::Anchor)) return false;
+    TAnchorTab* anchor = SetupTabOf<TAnchorTab>(w.window, TSetupTab::Anchor);
+    if (!anchor) return w.fail("no Anchor tab");
+    w.act("retype radius",
+          [&] { Retype(anchor->form().NumberBox_SetupAnchor_Meter, QStringLiteral("120")); });
+    runEventsFor(100);
+    if (!anchor->form().Button_SetupAnchor_Save->isEnabled()) return w.fail("Save stayed disabled");
+    return w.saveAndAcknowledge(anchor->form().Button_SetupAnchor_Save);
+}
+
+bool ConfigRestore(TWalk& w, int run) {
+    w.enter(Restore);
+    QTemporaryDir dir;
+    if (!dir.isValid()) return w.fail("no temporary directory");
+    const QString path = dir.filePath(QStringLiteral("unit.json"));
+    TConfigPage& config = w.window.configPage();
+    QString message;
+    bool saved = false;
+    w.act("SaveTo()", [&] { saved = config.SaveTo(path, message); });
+    if (!saved) return w.fail("SaveTo failed");
+    runEventsFor(100);
+
+    // A few values change in the file: two static ones and both alarms.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return w.fail("the saved file cannot be read");
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    SetJson(root, {"settings", "static", "shipName"}, QStringLiteral("RESTORED %1").arg(run));
+    SetJson(root, {"settings", "static", "callSign"}, QStringLiteral("DB%1").arg(run));
+    SetJson(root, {"settings", "alarms", "cpa", "distance"}, 33);
+    SetJson(root, {"settings", "alarms", "anchor", "radius"}, 75);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return w.fail("the file cannot be written");
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+
+    QString error;
+    bool loaded = false;
+    w.act("Load()", [&] { loaded = config.Load(path, error); });
+    if (!loaded) {
+        std::fprintf(stderr, "Load: %s\n", qPrintable(error));
+        return w.fail("Load refused the edited file");
+    }
+    QList<TConfigGroup> groups;
+    for (const auto& job : config.Plan().jobs)
+        groups << job.first;
+    if (groups.size() < 2) return w.fail("the plan has fewer than two groups to program");
+    bool done = false, success = false;
+    const QMetaObject::Connection c =
+        QObject::connect(&config, &TConfigPage::finished, [&](bool ok) {
+            done = true;
+            success = ok;
+        });
+    w.act("Program()", [&] { config.Program(groups); });
+    const bool ended = runEventsUntil([&] { return done; }, 60000);
+    QObject::disconnect(c);
+    if (!ended) return w.fail("the restore did not finish");
+    if (!success) return w.fail("the restore reported a failure");
+    if (!w.settle()) return w.fail("the controller stayed busy after the restore");
+    runEventsFor(200);
+    return true;
+}
+
+TWalkResult WalkSetup(int run) {
+    TWalkResult r;
+    r.bench = "BM_WindowSetup";
+    SimOptions so; // the demo's unit
+    so.partNumber = "M51345";
+    so.hlkPort = -1;
+    TWalk w(r, so, TControllerOptions{});
+    const std::int64_t walk0 = nowNs();
+    if (w.showAndConnect() && SetupSaves(w) && ConfigRestore(w, run)) w.finish(walk0);
+    return r;
+}
+
+bool FormatSdCard(TWalk& w) {
+    w.enter(SdFormat);
+    if (!w.enterSetupTab(TSetupTab::Flash)) return false;
+    TFlashTab* flash = SetupTabOf<TFlashTab>(w.window, TSetupTab::Flash);
+    if (!flash) return w.fail("no Flash Memory tab");
+    w.act("click Format", [&] {
+        QTest::mouseClick(flash->form().Button_SetupFlash_Format, Qt::LeftButton);
+    });
+    if (!runEventsUntil([&] { return w.window.popup().isOpen(); }, 10000))
+        return w.fail("no question after Format");
+    runEventsFor(100);
+    w.act("popup().Ok() (format)", [&] { w.window.popup().Ok(); });
+    if (!w.ctl.IsFormattingSDCard) return w.fail("the format did not start");
+    // The progress runs on the one-second clock.
+    return w.acknowledge(QStringLiteral("SD formating finished!"), 30000);
+}
+
+TWalkResult WalkSdFormat(int) {
+    TWalkResult r;
+    r.bench = "BM_WindowSdFormat";
+    SimOptions so; // the base model with its SD card
+    so.partNumber = "M51330";
+    so.hlkPort = -1;
+    TWalk w(r, so, TControllerOptions{});
+    const std::int64_t walk0 = nowNs();
+    if (w.showAndConnect() && FormatSdCard(w)) w.finish(walk0);
+    return r;
+}
+
+bool ModuleResetScript(TWalk& w) {
+    w.enter(ModuleReset);
+    // The Setup page opens on the Wi-Fi tab, and the user does not wait for the read of the
+    // routing items: on a first-generation unit it runs about 40 s of retries (its MUX, USB,
+    // WIFI_CONF, AIS_CONF and NDFILT answers do not end it), which is not what this walk measures.
+    w.window.setupPage().tabs()->setCurrentIndex(int(TSetupTab::WiFiG1));
+    w.act("ShowSetupTab()", [&] { w.window.ShowSetupTab(TSetupTab::WiFiG1); });
+    if (!runEventsUntil([&] { return !w.ctl.Busy(); }, 15000)) return w.fail("busy on entry");
+    runEventsFor(500);
+    TWiFiG1Tab* tab = SetupTabOf<TWiFiG1Tab>(w.window, TSetupTab::WiFiG1);
+    if (!tab) return w.fail("no Wi-Fi tab");
+    // The script's pauses, shortened as the clock is.
+    tab->page().SetScheduler([page = &tab->page()](int ms, std::function<void()> step) {
+        QTimer::singleShot(ms * ModuleResetClockMs / 1000, page, std::move(step));
+    });
+    w.act("click Reset", [&] {
+        QTest::mouseClick(tab->form().Button_SetupWiFi_Reset, Qt::LeftButton);
+    });
+    if (!runEventsUntil([&] { return w.window.popup().isOpen(); }, 10000))
+        return w.fail("no question after Reset");
+    runEventsFor(100);
+    w.act("popup().Ok() (reset)", [&] { w.window.popup().Ok(); });
+    if (!w.ctl.bModuleResetPending) return w.fail("the reset did not start");
+    return w.acknowledge(QStringLiteral("Wi-Fi Reset finished!"), 60000);
+}
+
+TWalkResult WalkModuleReset(int) {
+    TWalkResult r;
+    r.bench = "BM_WindowModuleReset";
+    SimOptions so; // KoraS, first generation
+    so.partNumber = "M51340";
+    so.hlkPort = -1;
+    TControllerOptions co;
+    co.clockEnabled = false; // the walk runs the clock ten times as fast
+    TWalk w(r, so, co);
+    QTimer fastClock;
+    fastClock.setInterval(ModuleResetClockMs);
+    QObject::connect(&fastClock, &QTimer::timeout, &w.ctl, &TKoraController::ClockTick);
+    fastClock.start();
+    const std::int64_t walk0 = nowNs();
+    if (w.showAndConnect() && ModuleResetScript(w)) w.finish(walk0);
+    return r;
+}
+
+/// Streams for `seconds` on the shown tab and notes what arrived and what it cost.
+void MeasureStream(TWalk& w, TPhase phase, int seconds) {
+    const SimCounters c0 = w.sim.counters();
+    const std::uint64_t allocs0 = MainThreadAllocs();
+    const std::int64_t cpu0 = threadCpuNs();
+    const std::int64_t t0 = nowNs();
+    const quint64 dropped0 = w.ctl.DroppedLines();
+    runEventsFor(seconds * 1000);
+    const std::uint64_t allocs = MainThreadAllocs() - allocs0;
+    TStreamFigures& f = w.r.stream[std::size_t(phase)];
+    f.cpuMs = double(threadCpuNs() - cpu0) / 1e6;
+    f.seconds = double(nowNs() - t0) / 1e9;
+    f.allocs = double(allocs);
+    f.lines = double(w.sim.counters().linesSent - c0.linesSent);
+    f.dropped = double(w.ctl.DroppedLines() - dropped0);
+}
+
+TWalkResult WalkStream(int) {
+    TWalkResult r;
+    r.bench = "BM_WindowStream";
+    SimOptions so; // the demo's unit at its fastest
+    so.partNumber = "M51345";
+    so.hlkPort = -1;
+    so.aisRate = StreamAisRate;
+    so.streams = true;
+    TWalk w(r, so, TControllerOptions{});
+    const std::int64_t walk0 = nowNs();
+    if (!w.showAndConnect()) return r;
+    w.enter(StreamStatus);
+    w.act("ShowDiagnosticsTab(Status)", [&] { w.window.ShowDiagnosticsTab(TDiagTab::Status); });
+    MeasureStream(w, StreamStatus, StreamSeconds);
+    w.enter(StreamGnss);
+    w.act("ShowDiagnosticsTab(Gnss)", [&] { w.window.ShowDiagnosticsTab(TDiagTab::Gnss); });
+    MeasureStream(w, StreamGnss, StreamSeconds);
+    w.finish(walk0);
+    return r;
+}
+
+/// Runs `walk` per iteration and reports, as medians over the runs, each phase's longest stall,
+/// its p99 and the main-thread CPU of its busiest gap (and, for the streaming phases, lines per
+/// second, allocations and CPU per line).
+void RunWalks(benchmark::State& state, TWalkResult (*walk)(int)) {
+    std::vector<TWalkResult> runs;
+    for (auto _ : state) {
+        TWalkResult r = walk(int(runs.size() + 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runEventsFor(200);
+        WalkResults().push_back(r);
+        if (!r.error.empty()) {
+            state.SkipWithError(r.error.c_str());
+            break;
+        }
+        state.SetIterationTime(r.walkS);
+        runs.push_back(std::move(r));
+    }
+    if (runs.empty()) return;
+    auto med = [&runs](auto field) {
+        std::vector<double> v;
+        for (const TWalkResult& r : runs)
+            v.push_back(field(r));
+        return median(v);
+    };
+    for (const int p : runs.front().phases) {
+        const auto i = std::size_t(p);
+        const std::string name = kPhaseNames[i];
+        state.counters[name + "_max_ms"] = med([i](const TWalkResult& r) { return r.phaseMaxMs[i]; });
+        state.counters[name + "_p99_ms"] = med([i](const TWalkResult& r) { return r.phaseP99Ms[i]; });
+        state.counters[name + "_busy_ms"] =
+            med([i](const TWalkResult& r) { return r.phaseBusyMs[i]; });
+        if (runs.front().stream[i].seconds <= 0.0) continue;
+        state.counters[name + "_lines_per_s"] = med([i](const TWalkResult& r) {
+            return r.stream[i].lines / r.stream[i].seconds;
+        });
+        state.counters[name + "_allocs_per_line"] = med([i](const TWalkResult& r) {
+            return r.stream[i].allocs / std::max(1.0, r.stream[i].lines);
+        });
+        state.counters[name + "_cpu_us_per_line"] = med([i](const TWalkResult& r) {
+            return r.stream[i].cpuMs * 1e3 / std::max(1.0, r.stream[i].lines);
+        });
+        state.counters[name + "_dropped"] = med([i](const TWalkResult& r) { return r.stream[i].dropped; });
+    }
+    state.counters["max_ms"] = med([](const TWalkResult& r) { return r.maxMs; });
+    state.counters["p99_ms"] = med([](const TWalkResult& r) { return r.p99Ms; });
+    state.counters["max_busy_ms"] = med([](const TWalkResult& r) { return r.maxBusyMs; });
+    state.counters["over_16ms"] = med([](const TWalkResult& r) { return double(r.over16); });
+}
+
+void BM_WindowSetup(benchmark::State& state) { RunWalks(state, WalkSetup); }
+void BM_WindowSdFormat(benchmark::State& state) { RunWalks(state, WalkSdFormat); }
+void BM_WindowModuleReset(benchmark::State& state) { RunWalks(state, WalkModuleReset); }
+void BM_WindowStream(benchmark::State& state) { RunWalks(state, WalkStream); }
+BENCHMARK(BM_WindowSetup)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowSdFormat)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowModuleReset)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowStream)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 // --- start to first paint in a fresh process ----------------------------------------------------
 
@@ -541,28 +1105,46 @@ BENCHMARK(BM_FirstPaint)->Iterations(5)->UseManualTime()->Unit(benchmark::kMilli
 
 void PrintWalkSummary() {
     const std::vector<TWalkResult>& runs = WalkResults();
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const TWalkResult& r = runs[i];
+    std::string bench;
+    std::size_t i = 0;
+    for (const TWalkResult& r : runs) {
+        i = r.bench == bench ? i + 1 : 0;
+        bench = r.bench;
         if (!r.error.empty()) {
-            std::fprintf(stderr, "window run %zu: %s\n", i + 1, r.error.c_str());
+            std::fprintf(stderr, "%s run %zu: %s\n", r.bench.c_str(), i + 1, r.error.c_str());
             continue;
         }
-        std::fprintf(stderr,
-                     "window run %zu: max %.1f ms, p99 %.2f ms, max busy %.1f ms, %d over 16 ms, "
-                     "show to paint %.0f ms, RSS %.0f MB shown / %.0f MB connected\n",
-                     i + 1, r.maxMs, r.p99Ms, r.maxBusyMs, r.over16, r.showToPaintMs, r.rssShownMb,
-                     r.rssConnectedMb);
-        for (int p = 0; p < PhaseCount; ++p) {
-            std::fprintf(stderr, "  %-15s longest stall %6.1f ms", kPhaseNames[std::size_t(p)],
-                         r.phaseMaxMs[std::size_t(p)]);
+        if (r.bench == "BM_Window")
+            std::fprintf(stderr,
+                         "window run %zu: max %.1f ms, p99 %.2f ms, max busy %.1f ms, %d over 16 "
+                         "ms, show to paint %.0f ms, RSS %.0f MB shown / %.0f MB connected\n",
+                         i + 1, r.maxMs, r.p99Ms, r.maxBusyMs, r.over16, r.showToPaintMs,
+                         r.rssShownMb, r.rssConnectedMb);
+        else
+            std::fprintf(stderr,
+                         "%s run %zu: max %.1f ms, p99 %.2f ms, max busy %.1f ms, %d over 16 ms "
+                         "(prepare not counted)\n",
+                         r.bench.c_str(), i + 1, r.maxMs, r.p99Ms, r.maxBusyMs, r.over16);
+        for (const int p : r.phases) {
+            std::fprintf(stderr, "  %-16s longest stall %6.1f ms (p99 %.2f, busiest gap %.1f ms CPU)",
+                         kPhaseNames[std::size_t(p)], r.phaseMaxMs[std::size_t(p)],
+                         r.phaseP99Ms[std::size_t(p)], r.phaseBusyMs[std::size_t(p)]);
             const auto& longest = r.longEvents.byPhase[std::size_t(p)];
             if (!longest.empty())
                 std::fprintf(stderr, "; longest delivery %.1f ms: %s", longest.front().ms,
                              longest.front().what.c_str());
             std::fprintf(stderr, "\n");
             for (std::size_t k = 1; k < longest.size(); ++k)
-                std::fprintf(stderr, "  %-15s %28s %.1f ms: %s\n", "", "then", longest[k].ms,
+                std::fprintf(stderr, "  %-16s %28s %.1f ms: %s\n", "", "then", longest[k].ms,
                              longest[k].what.c_str());
+            const TStreamFigures& f = r.stream[std::size_t(p)];
+            if (f.seconds > 0.0)
+                std::fprintf(stderr,
+                             "  %-16s %.0f lines in %.1f s (%.0f/s), %.1f main-thread allocations "
+                             "and %.1f us main-thread CPU per line, %.0f dropped\n",
+                             "", f.lines, f.seconds, f.lines / f.seconds,
+                             f.allocs / std::max(1.0, f.lines),
+                             f.cpuMs * 1e3 / std::max(1.0, f.lines), f.dropped);
         }
     }
 }
@@ -571,6 +1153,7 @@ void PrintWalkSummary() {
 
 int main(int argc, char** argv) {
     const std::int64_t mainNs = nowNs();
+    t_isMainThread = true;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && std::strcmp(argv[1], kFirstPaintChild) == 0)
         return FirstPaintChild(argc, argv, mainNs);
