@@ -17,6 +17,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,6 +55,7 @@ private slots:
     void firstMmsiEntry();
     void navigationUnlockWithoutTransponder();
     void everyInputIsNamedAndReachable();
+    void styleSheetsParse();
 
 private:
     Ui::BaseInputPage& page() { return rig->window->baseInputPage().form(); }
@@ -321,6 +323,31 @@ void TestMainForm::everyInputIsNamedAndReachable() {
         }
     }
     QVERIFY(checked > 30);
+}
+
+namespace {
+QStringList g_messages;
+void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    g_messages << text;
+}
+} // namespace
+
+void TestMainForm::styleSheetsParse() {
+    // A style sheet Qt cannot parse is dropped whole, silently but for one warning: the window
+    // would lose its look.
+    for (const char* name : {":/kora.qss", ":/targets.qss"}) {
+        QFile file(QString::fromLatin1(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), name);
+        g_messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+        QWidget probe;
+        probe.setStyleSheet(QString::fromUtf8(file.readAll()));
+        probe.ensurePolished();
+        QLineEdit edit(&probe);
+        edit.ensurePolished();
+        qInstallMessageHandler(previous);
+        QVERIFY2(!g_messages.join('\n').contains("Could not parse"), name);
+    }
 }
 
 QTEST_MAIN(TestMainForm)
