@@ -387,7 +387,7 @@ void TKoraController::RequestWiFiSettings() {
 void TKoraController::RequestPageData() {
     using enum TScanReq;
     if (!KORA_Connected || m_sequencer->ScanProc.InitialScan) return;
-    TReqSet job = m_sequencer->ScanProc.Job;
+    TReqSet job;
     switch (m_page.main) {
     case TMainPage::StaticData:
         job = {REQ_SSD, REQ_VSD, REQ_MMSI};
@@ -417,10 +417,14 @@ void TKoraController::RequestPageData() {
             job = {REQ_WIFIST, REQ_MIOT};
             break;
         default:
+            // A page without a read of its own: what is left of the previous page's read would
+            // only be asked again, with nobody to take the answers, until every item gave up.
+            job = {};
             break;
         }
         break;
     default:
+        job = {};
         break;
     }
     m_sequencer->StartJob(job, false, 100);
