@@ -263,6 +263,9 @@ void TMainForm::TabControl_DiagnosticsChange() {
 }
 
 void TMainForm::syncPageFromController(const TPageShown& page) {
+    // A restore moves the controller from page to page so that each group's answers reach their
+    // handler; the window stays where it is under the restore dialog.
+    if (m_controller.QuietProgramming) return;
     // The controller moved the window (connected, disconnected): show that page without asking
     // for its data twice.
     m_syncing = true;
