@@ -1,6 +1,7 @@
 #include "views/RestoreDialog.h"
 
 #include "app/config/ConfigPage.h"
+#include "app/config/ConfigSource.h"
 #include "ui_RestoreDialog.h"
 #include "views/RestoreModel.h"
 #include "views/Styles.h"
@@ -76,8 +77,8 @@ void TRestoreDialog::showPlan() {
     QString source = QStringLiteral("File %1, saved %2 from %3.\nTransponder: %4.")
                          .arg(QFileInfo(m_page.FilePath()).fileName(),
                               m_page.File().saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                              TConfigPage::DeviceText(m_page.File().device),
-                              TConfigPage::DeviceText(m_page.Unit()));
+                              ConfigDeviceText(m_page.File().device),
+                              ConfigDeviceText(m_page.Unit()));
     if (m_page.File().device.group != m_page.Unit().group)
         source += QStringLiteral("\nThe file comes from another model: only the settings this "
                                  "transponder has are programmed.");

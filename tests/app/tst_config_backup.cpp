@@ -6,6 +6,7 @@
 
 #include "app/config/ConfigFile.h"
 #include "app/config/ConfigRestore.h"
+#include "app/config/ConfigSource.h"
 #include "app/config/RestorePlan.h"
 #include "codec/CommandSet.h"
 #include "codec/NmeaSentence.h"
@@ -16,15 +17,6 @@
 #include <QTest>
 
 namespace {
-
-TConfigSource sourceOf(const TKoraController& ctl) {
-    return {ctl.syInterf_KORA, ctl.Answers, ctl.KORA_Setting.GPS_Output};
-}
-
-TConfigDevice deviceOf(const TKoraController& ctl) {
-    const TNMEA_VER& v = ctl.Answers.Version;
-    return {v.PartNo, v.SerNo, v.SWver, v.HWver, ctl.DeviceType, ctl.DeviceLAN};
-}
 
 /// Programs the unit behind the tool's back, as another tool or a person at the unit would.
 void changeUnit(KoraSim& sim, const TKORA_Setting& setting, std::initializer_list<TScanReq> items) {
@@ -126,13 +118,13 @@ void TestConfigBackup::backupBringsTheUnitBack() {
     QVERIFY2(rig.start(&error), qPrintable(error));
     QVERIFY(readOut(rig));
     const QByteArray backup =
-        WriteConfigFile(deviceOf(*rig.ctl), sourceOf(*rig.ctl), QDateTime::currentDateTimeUtc());
+        WriteConfigFile(ConfigDeviceOf(*rig.ctl), ConfigSourceOf(*rig.ctl), QDateTime::currentDateTimeUtc());
     const QMap<QByteArray, QByteArrayList> before = {
         {"SSD", rig.sim->device().values("SSD")},       {"CPA", rig.sim->device().values("CPA")},
         {"NMEA1", rig.sim->device().values("NMEA1")},   {"SM", rig.sim->device().values("SM")},
         {"MIOT", rig.sim->device().values("MIOT")},     {"ANCHOR", rig.sim->device().values("ANCHOR")},
         {"NDFILT", rig.sim->device().values("NDFILT")}, {"AIS_CONF", rig.sim->device().values("AIS_CONF")}};
-    TKORA_Setting changed = SettingFromReport(sourceOf(*rig.ctl), rig.ctl->KORA_Setting);
+    TKORA_Setting changed = SettingFromReport(ConfigSourceOf(*rig.ctl), rig.ctl->KORA_Setting);
     QVERIFY(handBack(rig));
 
     changed.ShipsName = "OTHER NAME";
@@ -151,7 +143,7 @@ void TestConfigBackup::backupBringsTheUnitBack() {
                {REQ_SSD, REQ_CPA, REQ_NMEA1, REQ_SIL, REQ_MIOT, REQ_ANCHOR, REQ_NDFILT, REQ_AIS});
     QVERIFY(readOut(rig));
 
-    const TRestorePlan plan = MakeRestorePlan(fileOf(backup), sourceOf(*rig.ctl), rig.ctl->KORA_Setting,
+    const TRestorePlan plan = MakeRestorePlan(fileOf(backup), ConfigSourceOf(*rig.ctl), rig.ctl->KORA_Setting,
                                               rig.ctl->DeviceType, rig.ctl->DeviceLAN);
     QStringList changes;
     for (const TRestoreRow& row : plan.rows)
@@ -178,7 +170,7 @@ void TestConfigBackup::anotherModelGetsOnlyItsGroups() {
     QVERIFY2(source.start(&error), qPrintable(error));
     QVERIFY(readOut(source));
     QJsonObject root = QJsonDocument::fromJson(WriteConfigFile(
-                                                   deviceOf(*source.ctl), sourceOf(*source.ctl),
+                                                   ConfigDeviceOf(*source.ctl), ConfigSourceOf(*source.ctl),
                                                    QDateTime::currentDateTimeUtc()))
                            .object();
     QJsonObject settings = root["settings"].toObject();
@@ -196,7 +188,7 @@ void TestConfigBackup::anotherModelGetsOnlyItsGroups() {
     AppRig target(to);
     QVERIFY2(target.start(&error), qPrintable(error));
     QVERIFY(readOut(target));
-    const TRestorePlan plan = MakeRestorePlan(file, sourceOf(*target.ctl), target.ctl->KORA_Setting,
+    const TRestorePlan plan = MakeRestorePlan(file, ConfigSourceOf(*target.ctl), target.ctl->KORA_Setting,
                                               target.ctl->DeviceType, target.ctl->DeviceLAN);
     for (const TRestoreRow& row : plan.rows) {
         const bool foreign = row.field->group == TConfigGroup::WiFi ||

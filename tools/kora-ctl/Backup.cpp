@@ -3,6 +3,7 @@
 #include "app/Controller.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/ConfigRestore.h"
+#include "app/config/ConfigSource.h"
 #include "app/config/RestorePlan.h"
 
 #include <QFile>
@@ -17,22 +18,6 @@ void print(FILE* to, const QString& text) {
     std::fprintf(to, "%s\n", bytes.constData());
 }
 
-TConfigSource sourceOf(const TKoraController& ctl) {
-    return {ctl.syInterf_KORA, ctl.Answers, ctl.KORA_Setting.GPS_Output};
-}
-
-TConfigDevice deviceOf(const TKoraController& ctl) {
-    const TNMEA_VER& v = ctl.Answers.Version;
-    return {v.PartNo, v.SerNo, v.SWver, v.HWver, ctl.DeviceType, ctl.DeviceLAN};
-}
-
-QString deviceText(const TConfigDevice& d) {
-    return QStringLiteral("%1 (serial number %2, firmware %3)")
-        .arg(d.partNumber.isEmpty() ? QStringLiteral("unknown model") : d.partNumber,
-             d.serialNumber.isEmpty() ? QStringLiteral("-") : d.serialNumber,
-             d.firmware.isEmpty() ? QStringLiteral("-") : d.firmware);
-}
-
 QString rowText(const TRestoreRow& row) {
     return QStringLiteral("%1 / %2: file \"%3\", transponder \"%4\"")
         .arg(ConfigGroupTitle(row.field->group), QString::fromLatin1(row.field->label),
@@ -43,17 +28,17 @@ QString rowText(const TRestoreRow& row) {
 
 int RunBackup(const TReadoutTarget& target, const QString& file) {
     return RunSession(target, [file](TKoraController& ctl, std::function<void(int)> done) {
-        const TConfigDevice device = deviceOf(ctl);
+        const TConfigDevice device = ConfigDeviceOf(ctl);
         QSaveFile out(file);
         const QByteArray text =
-            WriteConfigFile(device, sourceOf(ctl), QDateTime::currentDateTimeUtc());
+            WriteConfigFile(device, ConfigSourceOf(ctl), QDateTime::currentDateTimeUtc());
         if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
             print(stderr, QStringLiteral("kora-ctl: cannot write %1: %2").arg(file, out.errorString()));
             done(1);
             return;
         }
         print(stdout, QStringLiteral("Saved the configuration of %1 to %2.")
-                          .arg(deviceText(device), file));
+                          .arg(ConfigDeviceText(device), file));
         done(0);
     });
 }
@@ -74,15 +59,15 @@ int RunRestore(const TReadoutTarget& target, const QString& file, bool dryRun, c
 
     auto restore = std::make_shared<std::unique_ptr<TConfigRestore>>();
     return RunSession(target, [=](TKoraController& ctl, std::function<void(int)> done) {
-        const TConfigDevice unit = deviceOf(ctl);
+        const TConfigDevice unit = ConfigDeviceOf(ctl);
         print(stdout, QStringLiteral("File: %1, saved %2 from %3.")
-                          .arg(file, config.saved.toString(Qt::ISODate), deviceText(config.device)));
-        print(stdout, QStringLiteral("Transponder: %1.").arg(deviceText(unit)));
+                          .arg(file, config.saved.toString(Qt::ISODate), ConfigDeviceText(config.device)));
+        print(stdout, QStringLiteral("Transponder: %1.").arg(ConfigDeviceText(unit)));
         if (config.device.group != unit.group || config.device.lan != unit.lan)
             print(stdout, QStringLiteral("The file comes from another model: only the settings "
                                          "this transponder has are programmed."));
 
-        const TRestorePlan plan = MakeRestorePlan(config, sourceOf(ctl), ctl.KORA_Setting,
+        const TRestorePlan plan = MakeRestorePlan(config, ConfigSourceOf(ctl), ctl.KORA_Setting,
                                                   ctl.DeviceType, ctl.DeviceLAN, mmsi);
         if (!plan.mmsiError.isEmpty()) {
             print(stderr, QStringLiteral("kora-ctl: --mmsi %1: %2 Nothing was sent.")

@@ -2,6 +2,7 @@
 
 #include "app/Controller.h"
 #include "app/config/ConfigRestore.h"
+#include "app/config/ConfigSource.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -16,20 +17,8 @@ TConfigPage::TConfigPage(TKoraController& controller, QObject* parent)
     });
 }
 
-TConfigSource TConfigPage::source() const {
-    return {m_controller.syInterf_KORA, m_controller.Answers, m_controller.KORA_Setting.GPS_Output};
-}
-
 TConfigDevice TConfigPage::Unit() const {
-    const TNMEA_VER& v = m_controller.Answers.Version;
-    return {v.PartNo, v.SerNo, v.SWver, v.HWver, m_controller.DeviceType, m_controller.DeviceLAN};
-}
-
-QString TConfigPage::DeviceText(const TConfigDevice& d) {
-    return QStringLiteral("%1 (serial number %2, firmware %3)")
-        .arg(d.partNumber.isEmpty() ? QStringLiteral("unknown model") : d.partNumber,
-             d.serialNumber.isEmpty() ? QStringLiteral("-") : d.serialNumber,
-             d.firmware.isEmpty() ? QStringLiteral("-") : d.firmware);
+    return ConfigDeviceOf(m_controller);
 }
 
 bool TConfigPage::SaveTo(const QString& path, QString& message) {
@@ -37,14 +26,14 @@ bool TConfigPage::SaveTo(const QString& path, QString& message) {
         message = QStringLiteral("Connect a transponder to save its configuration.");
         return false;
     }
-    const QByteArray text = WriteConfigFile(Unit(), source(), QDateTime::currentDateTimeUtc());
+    const QByteArray text = WriteConfigFile(Unit(), ConfigSourceOf(m_controller), QDateTime::currentDateTimeUtc());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
         message = QStringLiteral("The configuration could not be saved to %1: %2")
                       .arg(path, out.errorString());
         return false;
     }
-    message = QStringLiteral("The configuration of %1 was saved to %2.").arg(DeviceText(Unit()), path);
+    message = QStringLiteral("The configuration of %1 was saved to %2.").arg(ConfigDeviceText(Unit()), path);
     return true;
 }
 
@@ -63,7 +52,7 @@ bool TConfigPage::Load(const QString& path, QString& error) {
 }
 
 void TConfigPage::Replan(const QString& typedMmsi) {
-    m_plan = MakeRestorePlan(m_file, source(), m_controller.KORA_Setting, m_controller.DeviceType,
+    m_plan = MakeRestorePlan(m_file, ConfigSourceOf(m_controller), m_controller.KORA_Setting, m_controller.DeviceType,
                              m_controller.DeviceLAN, typedMmsi);
     emit planChanged();
 }

@@ -32,8 +32,6 @@ public:
     /// The transponder has no MMSI yet: one may be typed.
     bool MmsiUnset() const;
     bool isProgramming() const;
-    /// "M51345 (serial number 123456789, firmware 2.3.1)".
-    static QString DeviceText(const TConfigDevice& device);
     TConfigDevice Unit() const;
 
 signals:
@@ -43,8 +41,6 @@ signals:
     void finished(bool success);
 
 private:
-    TConfigSource source() const;
-
     TKoraController& m_controller;
     TConfigRestore* m_restore = nullptr;
     TConfigFile m_file;
