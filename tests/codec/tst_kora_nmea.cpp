@@ -1,6 +1,7 @@
 // kora-nmea end to end: a fixture against its golden output, and hostile input on stdin.
 // Regenerate the golden file on purpose with KORA_REGENERATE_GOLDEN=1.
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -89,6 +90,25 @@ private slots:
         QCOMPARE(lines[3]["truncated"].toBool(), true);
         QCOMPARE(lines[4]["typ"].toString(), "nmLED");
         QCOMPARE(lines[4]["record"]["LED"].toInt(), 69);
+    }
+
+    void longFieldComesBackWhole() {
+        // A field far longer than the writer's buffer, full of what JSON must escape and of
+        // Latin-1 bytes: it must come back character for character.
+        QByteArray field;
+        for (int i = 0; i < 3000; ++i)
+            field += "a\"\\\x01\xe9";
+        const QByteArray body = "GPTXT,01,01,02," + field;
+        int sum = 0;
+        for (char c : body)
+            sum ^= static_cast<unsigned char>(c);
+        const QByteArray line =
+            "$" + body + "*" + QByteArray::number(sum, 16).toUpper().rightJustified(2, '0');
+        const QList<QJsonObject> lines = objects(run({}, line + "\r\n"));
+        QCOMPARE(lines.size(), 1);
+        const QJsonArray fields = lines[0]["fields"].toArray();
+        QCOMPARE(fields.size(), 5);
+        QCOMPARE(fields[4].toString(), QString::fromLatin1(field));
     }
 
     void missingFile() {

@@ -2,18 +2,28 @@
 
 #include <QDateTime>
 #include <QString>
+#include <array>
+#include <cassert>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 /// A small streaming JSON writer for the command-line tools. Appends to a std::string; strings
 /// are written as UTF-8 with every character JSON needs escaped. `write` walks a record's
 /// forEachField, enumerations by enumName, arrays and lists, QDateTime as ISO 8601.
+///
+/// The text is gathered in a buffer inside the writer and reaches the string when the outermost
+/// value is complete (or the buffer fills, or the writer goes), so a document costs a few
+/// appends, not one per character. Nesting goes at most 64 levels deep.
 class JsonWriter {
 public:
     explicit JsonWriter(std::string& out) : m_out(out) {}
+    ~JsonWriter() { flush(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -23,38 +33,43 @@ public:
     /// The key of the next value inside an object.
     void key(std::string_view name) {
         separate();
-        string(name);
-        m_out += ':';
+        string(name.data(), name.size());
+        put(':');
         m_afterKey = true;
     }
 
     void null() { raw("null"); }
     void boolean(bool v) { raw(v ? "true" : "false"); }
-    void integer(std::int64_t v) { raw(std::to_string(v)); }
-    void unsignedInteger(std::uint64_t v) { raw(std::to_string(v)); }
+    void integer(std::int64_t v) { number(v); }
+    void unsignedInteger(std::uint64_t v) { number(v); }
     /// `utf8` must be UTF-8; use latin1() for raw bytes.
     void text(std::string_view utf8) {
         separate();
-        string(utf8);
+        string(utf8.data(), utf8.size());
+        valueDone();
     }
     void text(const QString& v) {
-        const QByteArray utf8 = v.toUtf8();
-        text(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        separate();
+        const char16_t* units = reinterpret_cast<const char16_t*>(v.utf16());
+        const std::size_t n = std::size_t(v.size());
+        bool ascii = true;
+        for (std::size_t i = 0; i < n && ascii; ++i)
+            ascii = units[i] < 0x80;
+        if (ascii) {
+            string(units, n);
+        } else {
+            const QByteArray utf8 = v.toUtf8();
+            string(utf8.constData(), std::size_t(utf8.size()));
+        }
+        valueDone();
     }
     /// Bytes taken as Latin-1, so any input comes out as valid UTF-8.
     void latin1(std::string_view bytes) {
         separate();
-        std::string utf8;
-        utf8.reserve(bytes.size());
-        for (unsigned char c : bytes) {
-            if (c < 0x80) {
-                utf8 += char(c);
-            } else {
-                utf8 += char(0xC0 | (c >> 6));
-                utf8 += char(0x80 | (c & 0x3F));
-            }
-        }
-        string(utf8);
+        put('"');
+        escaped(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        put('"');
+        valueDone();
     }
 
     template <class T> void field(std::string_view name, const T& v) {
@@ -73,71 +88,145 @@ private:
         t.end();
     };
 
+    static constexpr std::size_t kBuffer = 4096;
+    static constexpr std::size_t kMaxDepth = 64;
+    /// Characters that stand for themselves inside a JSON string (UTF-8 bytes included).
+    static constexpr std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x100; ++c)
+            plain[std::size_t(c)] = c != '"' && c != '\\' && c != 0x7F;
+        return plain;
+    }();
+
+    void flush() {
+        m_out.append(m_buf, m_len);
+        m_len = 0;
+    }
+    /// Room for `n` more characters in the buffer (n <= kBuffer).
+    char* room(std::size_t n) {
+        if (kBuffer - m_len < n) flush();
+        return m_buf + m_len;
+    }
+    void put(char c) {
+        if (m_len == kBuffer) flush();
+        m_buf[m_len++] = c;
+    }
+    void put(std::string_view s) {
+        if (s.size() > kBuffer - m_len) {
+            flush();
+            if (s.size() > kBuffer) {
+                m_out.append(s);
+                return;
+            }
+        }
+        std::memcpy(m_buf + m_len, s.data(), s.size());
+        m_len += s.size();
+    }
+    /// After a value: a complete outermost value goes to the string.
+    void valueDone() {
+        if (m_depth == 0) flush();
+    }
+
     void open(char c) {
         separate();
-        m_out += c;
-        m_first.push_back(true);
+        put(c);
+        assert(m_depth < kMaxDepth);
+        m_first[m_depth++ & (kMaxDepth - 1)] = true;
     }
     void close(char c) {
-        m_out += c;
-        if (!m_first.empty()) m_first.pop_back();
+        put(c);
+        if (m_depth > 0) --m_depth;
+        valueDone();
     }
     void separate() {
         if (m_afterKey) {
             m_afterKey = false;
             return;
         }
-        if (!m_first.empty()) {
-            if (!m_first.back()) m_out += ',';
-            m_first.back() = false;
+        if (m_depth > 0) {
+            bool& first = m_first[(m_depth - 1) & (kMaxDepth - 1)];
+            if (!first) put(',');
+            first = false;
         }
     }
     void raw(std::string_view s) {
         separate();
-        m_out += s;
+        put(s);
+        valueDone();
     }
-    void string(std::string_view s) {
+    template <class Int> void number(Int v) {
+        separate();
+        char* at = room(24);
+        m_len += std::size_t(std::to_chars(at, at + 24, v).ptr - at);
+        valueDone();
+    }
+    template <class Char> void string(const Char* s, std::size_t n) {
+        put('"');
+        if constexpr (sizeof(Char) == 1)
+            escaped(reinterpret_cast<const unsigned char*>(s), n, false);
+        else
+            escaped(s, n, false);
+        put('"');
+    }
+    /// Appends `n` code units with what JSON needs escaped. With `latin1`, bytes from 0x80 are
+    /// Latin-1 characters and become two UTF-8 bytes; otherwise they are copied as they are.
+    template <class Unit> void escaped(const Unit* s, std::size_t n, bool latin1 = true) {
         static constexpr char hex[] = "0123456789abcdef";
-        m_out += '"';
-        for (char ch : s) {
-            const auto c = static_cast<unsigned char>(ch);
-            switch (c) {
-            case '"':
-                m_out += "\\\"";
-                break;
-            case '\\':
-                m_out += "\\\\";
-                break;
-            case '\n':
-                m_out += "\\n";
-                break;
-            case '\r':
-                m_out += "\\r";
-                break;
-            case '\t':
-                m_out += "\\t";
-                break;
-            case '\b':
-                m_out += "\\b";
-                break;
-            case '\f':
-                m_out += "\\f";
-                break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    m_out += "\\u00";
-                    m_out += hex[c >> 4];
-                    m_out += hex[c & 0x0F];
+        constexpr std::size_t chunk = kBuffer / 8; // at most six characters out per unit in
+        while (n > 0) {
+            const std::size_t take = n < chunk ? n : chunk;
+            char* p = room(take * 6);
+            for (std::size_t i = 0; i < take; ++i) {
+                const auto c = static_cast<std::uint32_t>(s[i]) & 0xFF;
+                if (latin1 && c >= 0x80) {
+                    *p++ = char(0xC0 | (c >> 6));
+                    *p++ = char(0x80 | (c & 0x3F));
+                } else if (kPlain[c]) {
+                    *p++ = char(c);
                 } else {
-                    m_out += ch;
+                    *p++ = '\\';
+                    switch (c) {
+                    case '"':
+                        *p++ = '"';
+                        break;
+                    case '\\':
+                        *p++ = '\\';
+                        break;
+                    case '\n':
+                        *p++ = 'n';
+                        break;
+                    case '\r':
+                        *p++ = 'r';
+                        break;
+                    case '\t':
+                        *p++ = 't';
+                        break;
+                    case '\b':
+                        *p++ = 'b';
+                        break;
+                    case '\f':
+                        *p++ = 'f';
+                        break;
+                    default:
+                        *p++ = 'u';
+                        *p++ = '0';
+                        *p++ = '0';
+                        *p++ = hex[c >> 4];
+                        *p++ = hex[c & 0x0F];
+                    }
                 }
             }
+            m_len = std::size_t(p - m_buf);
+            s += take;
+            n -= take;
         }
-        m_out += '"';
     }
 
     std::string& m_out;
-    std::vector<bool> m_first; // per open object/array: no member written yet
+    char m_buf[kBuffer];
+    std::size_t m_len = 0;
+    std::array<bool, kMaxDepth> m_first{}; // per open object/array: no member written yet
+    std::size_t m_depth = 0;
     bool m_afterKey = false;
 };
 
