@@ -43,6 +43,8 @@
 //     calloc and realloc on the main thread, operator new included), stream_*_cpu_us_per_line
 //     (main-thread CPU per line), stream_*_dropped (lines the backlog refused).
 //
+// BM_DiagnosticsDisplays: the diagnostics displays alone, report by report (see there).
+//
 // BM_FirstPaint: the start of a fresh process to the first paint event of the main window. The
 // benchmark starts itself with --first-paint-child; the child builds the application as kora-tool
 // does (Fusion style, the style sheet, controller, window, 1040 x 720, show) and reports the
@@ -57,7 +59,11 @@
 // QT_QPA_PLATFORM is set to offscreen unless it is set already.
 
 #include "KoraSim.h"
+#include "AisEncoder.h"
 #include "app/Controller.h"
+#include "app/OwnReport.h"
+#include "codec/NmeaRecord.h"
+#include "codec/NmeaSentence.h"
 #include "codec/CommandSet.h"
 #include "app/config/ConfigPage.h"
 #include "app/pages/FlashPage.h"
@@ -1046,6 +1052,168 @@ BENCHMARK(BM_WindowSetup)->Iterations(3)->UseManualTime()->Unit(benchmark::kSeco
 BENCHMARK(BM_WindowSdFormat)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowModuleReset)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowStream)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// --- the diagnostics displays alone
+// ---------------------------------------------------------------
+
+/// A report as the controller hands it to the displays once it is parsed: the typed record, and
+/// for a position report also the RMC on its own, as the controller's display step emits them.
+struct TShownReport {
+    TNMEA_Typ typ = nmNONE_NMEA;
+    TNMEA_Record record;
+    TOwnReport own;     ///< for "!AIVDO" lines instead of the record
+    bool flash = false; ///< a received line: only the receive lamp flashes
+};
+
+TShownReport Parsed(std::string_view body) {
+    TShownReport r;
+    const QByteArray line = NMEA_AddChecksum(body);
+    NmeaFields fields;
+    r.typ = NMEA_Classify(std::string_view(line.constData(), std::size_t(line.size())), fields);
+    if (!NMEA_Parse(r.typ, fields, r.record)) r.typ = nmNONE_NMEA;
+    return r;
+}
+
+TShownReport OwnShip(std::int32_t lon) {
+    AisEncMsg18 m;
+    m.mmsi = 211000001;
+    m.sog = 62;
+    m.lon = lon;
+    m.lat = 32760000;
+    m.cog = 1234;
+    m.th = 123;
+    AisVdmOptions o;
+    o.ownShip = true;
+    const std::string line = AIS_EncodeVDM(AIS_EncodeMsg18(m), o).front();
+    TShownReport r;
+    r.own = DecodeOwnReport(line);
+    return r;
+}
+
+void Hand(TKoraController& ctl, const TShownReport& r) {
+    if (r.flash) {
+        emit ctl.receiveFlash();
+    } else if (r.own.type != 0) {
+        emit ctl.ownReportShown(r.own);
+    } else {
+        if (r.typ == nmRMC) emit ctl.rmcShown(std::get<TNMEA_RMC>(r.record));
+        emit ctl.reportShown(r.typ, r.record);
+        emit ctl.answerShown(r.typ);
+    }
+}
+
+/// One kind of report: two versions that differ in what is shown (the same twice where nothing
+/// of it is a value), and the tab shown while it is measured.
+struct TDisplayCase {
+    const char* name;
+    TDiagTab tab;
+    TShownReport a, b;
+};
+
+std::vector<TDisplayCase> DisplayCases() {
+    std::vector<TDisplayCase> cases;
+    const auto add = [&cases](const char* name, TDiagTab tab, std::string_view a,
+                              std::string_view b) {
+        cases.push_back({name, tab, Parsed(a), Parsed(b)});
+    };
+    add("adc", TDiagTab::Status, "PQMR,RES,ADC,3C,06,4E,4B,0,0,0,0,0,0,0,31",
+        "PQMR,RES,ADC,3D,07,4F,4C,0,0,0,0,0,0,0,32");
+    add("led", TDiagTab::Status, "PQMR,RES,LED,02", "PQMR,RES,LED,22");
+    add("alr", TDiagTab::Status, "AIALR,120000.00,035,A,V,AIS: no valid ROT information",
+        "AIALR,120001.00,035,A,V,AIS: no valid ROT information");
+    add("txt", TDiagTab::Status, "AITXT,1,1,1,025,AIS: internal GNSS in use",
+        "AITXT,1,1,1,025,AIS: internal GNSS in use");
+    add("rmc", TDiagTab::Gnss, "GPRMC,120000.00,A,5430.1234,N,01012.3456,E,5.2,35.0,131226,,,A",
+        "GPRMC,120001.00,A,5430.1240,N,01012.3470,E,5.3,35.5,131226,,,A");
+    add("gga", TDiagTab::Gnss, "GPGGA,120000.00,5430.1234,N,01012.3456,E,1,08,0.9,12.3,M,41.2,M,,",
+        "GPGGA,120001.00,5430.1240,N,01012.3470,E,1,09,0.9,12.3,M,41.2,M,,");
+    add("gsa", TDiagTab::Gnss, "GPGSA,A,3,02,05,07,09,13,15,20,26,,,,,1.6,0.9,1.3",
+        "GPGSA,A,3,02,05,07,09,13,15,20,26,,,,,1.7,1.0,1.3");
+    add("gsv", TDiagTab::Gnss, "GPGSV,3,1,10,02,61,094,44,05,23,301,36,07,45,210,41,09,12,033,28",
+        "GPGSV,3,1,10,02,61,094,45,05,23,301,37,07,45,210,40,09,12,033,29");
+    cases.push_back({"own", TDiagTab::SentData, OwnShip(6000000), OwnShip(6000600)});
+    TShownReport flash;
+    flash.flash = true;
+    cases.push_back({"rx_flash", TDiagTab::ReceivedData, flash, flash});
+    return cases;
+}
+
+/// Main-thread allocations per report of `reports` handed over (alternating a and b when
+/// `alternate`), with the posted layout requests and repaints of what changed delivered every 20
+/// reports (as at 2000 lines/s and 100 frames/s) and counted apart.
+struct TDisplayCost {
+    double update = 0.0; ///< per report: the displays' own work up to the widgets
+    double paint = 0.0;  ///< per report: the repaints that follow
+};
+
+TDisplayCost MeasureDisplays(TWalk& w, const TDisplayCase& c, bool alternate, int reports) {
+    TDisplayCost cost;
+    std::uint64_t update = 0, paint = 0;
+    for (int i = 0; i < reports; ++i) {
+        const std::uint64_t a0 = MainThreadAllocs();
+        Hand(w.ctl, alternate && i % 2 ? c.b : c.a);
+        update += MainThreadAllocs() - a0;
+        if (i % 20 == 19) {
+            const std::uint64_t p0 = MainThreadAllocs();
+            QCoreApplication::sendPostedEvents(); // layout requests and the repaint of what changed
+            paint += MainThreadAllocs() - p0;
+        }
+    }
+    cost.update = double(update) / reports;
+    cost.paint = double(paint) / reports;
+    return cost;
+}
+
+// BM_DiagnosticsDisplays (M51345 with its streams off, so that nothing else reaches the displays):
+// after the read-out, the benchmark itself hands the controller's display signals (reportShown,
+// rmcShown, ownReportShown, receiveFlash) parsed reports of each kind, with the tab that shows
+// them in front, and counts main-thread allocations per report. Counters, medians over the runs:
+//   <kind>_same_allocs  the same report again and again: nothing new to show, so nothing to
+//                       allocate
+//   <kind>_new_allocs   two reports alternating, so every report brings new values: the texts
+//                       made for them (a QString each) and what Qt's labels do with a new text
+//   <kind>_paint_allocs the repaints that follow (every 20 reports), per report
+void BM_DiagnosticsDisplays(benchmark::State& state) {
+    constexpr int Reports = 2000;
+    const std::vector<TDisplayCase> cases = DisplayCases();
+    std::vector<std::vector<double>> same(cases.size()), fresh(cases.size()), paint(cases.size());
+    for (auto _ : state) {
+        TWalkResult r;
+        r.bench = "BM_DiagnosticsDisplays";
+        SimOptions so;
+        so.partNumber = "M51345";
+        so.hlkPort = -1;
+        so.streams = false;
+        TWalk w(r, so, TControllerOptions{});
+        if (!w.showAndConnect()) {
+            state.SkipWithError(r.error.c_str());
+            return;
+        }
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const TDisplayCase& c = cases[k];
+            w.window.ShowDiagnosticsTab(c.tab);
+            runEventsFor(50);
+            MeasureDisplays(w, c, true, 40); // first values, rows and layouts settle
+            const TDisplayCost s = MeasureDisplays(w, c, false, Reports);
+            const TDisplayCost n = MeasureDisplays(w, c, true, Reports);
+            same[k].push_back(s.update);
+            fresh[k].push_back(n.update);
+            paint[k].push_back(n.paint);
+        }
+        state.SetIterationTime(1.0);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const std::string name = cases[k].name;
+        state.counters[name + "_same_allocs"] = median(same[k]);
+        state.counters[name + "_new_allocs"] = median(fresh[k]);
+        state.counters[name + "_paint_allocs"] = median(paint[k]);
+    }
+}
+BENCHMARK(BM_DiagnosticsDisplays)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 // --- start to first paint in a fresh process ----------------------------------------------------
 

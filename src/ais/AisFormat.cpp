@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -49,8 +50,7 @@ QString degreesMinutesText(QStringView text, int degreeWidth, char positive, cha
     qsizetype firstNonZero = 0;
     while (firstNonZero < intDigits.size() && intDigits[firstNonZero] == u'0')
         ++firstNonZero;
-    QString degrees = intDigits.mid(firstNonZero).toString();
-    if (degrees.size() < degreeWidth) degrees.prepend(QString(degreeWidth - degrees.size(), u'0'));
+    const QStringView degrees = intDigits.mid(firstNonZero);
 
     // Fraction x 600000 (minutes in 1/10000), by long multiplication from the last digit: the
     // carry left over after the last fraction digit is the whole part, truncated.
@@ -64,15 +64,28 @@ QString degreesMinutesText(QStringView text, int degreeWidth, char positive, cha
     const std::uint64_t minutes = carry / 10000u;
     const std::uint64_t tenThousandths = carry % 10000u;
 
-    QString result = degrees;
-    result += kDegree;
-    result += u' ';
-    result += QLatin1StringView(paddedDigits(minutes, 2));
-    result += u'.';
-    result += QLatin1StringView(paddedDigits(tenThousandths, 4));
-    result += u'\'';
-    result += u' ';
-    result += QLatin1Char(minus && nonZero ? negative : positive);
+    // Built in one piece: positions are formatted for every report and every target.
+    const std::string mm = paddedDigits(minutes, 2);
+    const std::string frac = paddedDigits(tenThousandths, 4);
+    const qsizetype padding = std::max<qsizetype>(0, degreeWidth - degrees.size());
+    QString result(padding + degrees.size() + 2 + qsizetype(mm.size()) + 1 +
+                       qsizetype(frac.size()) + 3,
+                   Qt::Uninitialized);
+    QChar* out = result.data();
+    for (qsizetype i = 0; i < padding; ++i)
+        *out++ = u'0';
+    for (QChar c : degrees)
+        *out++ = c;
+    *out++ = kDegree;
+    *out++ = u' ';
+    for (char c : mm)
+        *out++ = QLatin1Char(c);
+    *out++ = u'.';
+    for (char c : frac)
+        *out++ = QLatin1Char(c);
+    *out++ = u'\'';
+    *out++ = u' ';
+    *out++ = QLatin1Char(minus && nonZero ? negative : positive);
     return result;
 }
 
@@ -138,7 +151,7 @@ QString AIS_LonIntText(int lon) {
 }
 
 QString AIS_COGText(int cog) {
-    return cog < 3600 ? tenths(cog) + kDegree : QStringLiteral("-");
+    return cog < 3600 ? tenths(cog, "\xB0") : QStringLiteral("-"); // Latin-1 degree sign
 }
 
 QString AIS_SOGText(int sog) {

@@ -66,7 +66,12 @@ TDiagGnssTab::TDiagGnssTab(TGnssPage& page, QWidget* parent)
     connect(&page, &TGnssPage::changed, this, &TDiagGnssTab::show);
     connect(&page, &TGnssPage::hardwareChanged, this, &TDiagGnssTab::showHardware);
     connect(&page, &TGnssPage::chartLayoutChanged, this, &TDiagGnssTab::rebuildChart);
-    connect(&page, &TGnssPage::chartValuesChanged, this, &TDiagGnssTab::updateBars);
+    m_barsPending.setSingleShot(true);
+    m_barsPending.setInterval(250);
+    connect(&m_barsPending, &QTimer::timeout, this, &TDiagGnssTab::updateBars);
+    connect(&page, &TGnssPage::chartValuesChanged, this, [this] {
+        if (!m_barsPending.isActive()) m_barsPending.start();
+    });
     // The radio buttons show the receiver's verdict; a click does not change it.
     for (QRadioButton* radio : {ui->RadioButton_ITFM_OK, ui->RadioButton_ITFM_Warning,
                                 ui->RadioButton_ITFM_Critical, ui->RadioButton_ITFM_Unknown})

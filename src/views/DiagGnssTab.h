@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -41,4 +42,7 @@ private:
     QBarSet* m_bars = nullptr;
     QBarCategoryAxis* m_axis = nullptr;
     QValueAxis* m_snrAxis = nullptr;
+    /// New signal strengths reach the chart at most four times a second: the receiver lists its
+    /// satellites in several sentences a second, and every change makes the chart lay out anew.
+    QTimer m_barsPending;
 };

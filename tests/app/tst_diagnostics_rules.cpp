@@ -1,14 +1,48 @@
 // The rules of the Diagnostics pages without widgets: the supply verdict, the device status of
-// a lamp report, the ageing message lists, the satellite chart and the alarm help.
+// a lamp report, the ageing message lists, the satellite chart and the alarm help; and the pages'
+// texts following the reports the controller hands them, a repeated value included.
 
+#include "AisEncoder.h"
+#include "app/Controller.h"
+#include "app/OwnReport.h"
 #include "app/pages/DiagnosticsRules.h"
+#include "app/pages/DiagnosticsStatusPage.h"
 #include "app/pages/GnssPage.h"
 #include "app/pages/MessageListModel.h"
+#include "app/pages/SentDataPage.h"
 #include "codec/NmeaAnswers.h"
+#include "codec/NmeaRecord.h"
+#include "codec/NmeaSentence.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(TTone)
+
+namespace {
+
+TNMEA_Record parsed(std::string_view body, TNMEA_Typ& typ) {
+    const QByteArray line = NMEA_AddChecksum(body);
+    NmeaFields fields;
+    typ = NMEA_Classify(std::string_view(line.constData(), std::size_t(line.size())), fields);
+    TNMEA_Record record;
+    if (!NMEA_Parse(typ, fields, record)) typ = nmNONE_NMEA;
+    return record;
+}
+
+TOwnReport ownReport(int sog, int cog) {
+    AisEncMsg18 m;
+    m.mmsi = 211000001;
+    m.sog = sog;
+    m.cog = cog;
+    m.lat = 32760000;
+    m.lon = 6000000;
+    AisVdmOptions o;
+    o.ownShip = true;
+    o.channel = 'B';
+    return DecodeOwnReport(AIS_EncodeVDM(AIS_EncodeMsg18(m), o).front());
+}
+
+} // namespace
 
 class TstDiagnosticsRules : public QObject {
     Q_OBJECT
@@ -107,6 +141,86 @@ private slots:
         QCOMPARE(Seconds2MinSec(0), QStringLiteral("0:00"));
         QCOMPARE(Seconds2MinSec(75), QStringLiteral("1:15"));
         QCOMPARE(Seconds2MinSec(3725), QStringLiteral("62:05"));
+    }
+
+    void clockText() {
+        QCOMPARE(ClockText(QTime(0, 0, 0)), QStringLiteral("00:00:00"));
+        QCOMPARE(ClockText(QTime(9, 5, 7)), QStringLiteral("09:05:07"));
+        QCOMPARE(ClockText(QTime(23, 59, 59)), QStringLiteral("23:59:59"));
+        QCOMPARE(ClockText(QTime()), QStringLiteral("-"));
+    }
+
+    // The pages make a text only when its value changed: going back to an earlier value must
+    // show that value again, not the text of the report in between.
+    void textsFollowTheReports() {
+        TControllerOptions co;
+        co.udpListenPort = 0;
+        co.clockEnabled = false;
+        TKoraController ctl(co);
+        TGnssPage gnss(ctl);
+        TSentDataPage sent(ctl);
+        TDiagnosticsStatusPage status(ctl);
+
+        TNMEA_Typ typ = nmNONE_NMEA;
+        const TNMEA_Record rmcA =
+            parsed("GPRMC,120000.00,A,5430.0000,N,01012.0000,E,5.2,35.0,131226,,,A", typ);
+        QCOMPARE(typ, nmRMC);
+        const TNMEA_Record rmcB =
+            parsed("GPRMC,120001.00,A,5415.0000,S,01012.0000,W,5.3,35.5,131226,,,A", typ);
+        const TNMEA_Record adcA = parsed("PQMR,RES,ADC,3C,06,4E,4B,0,0,0,0,0,0,0,31", typ);
+        QCOMPARE(typ, nmADC);
+        const TNMEA_Record adcB = parsed("PQMR,RES,ADC,3C,0A,4E,4B,0,0,0,0,0,0,0,31", typ);
+
+        struct Seen {
+            QString lat, lon, utc, sog, cog, ownSog, ownCog, ownChannel, vswr;
+        };
+        const auto seen = [&] {
+            const auto& g = gnss.view();
+            const auto& d = sent.dynamic();
+            return Seen{
+                g.lat, g.lon, g.utc, g.sog, g.cog, d.sog, d.cog, d.channel, status.view().vswr};
+        };
+        const auto hand = [&](const TNMEA_Record& rmc, const TNMEA_Record& adc,
+                              const TOwnReport& own) {
+            emit ctl.rmcShown(std::get<TNMEA_RMC>(rmc));
+            emit ctl.reportShown(nmADC, adc);
+            emit ctl.ownReportShown(own);
+        };
+
+        hand(rmcA, adcA, ownReport(52, 350));
+        const Seen a = seen();
+        QCOMPARE(a.lat, QStringLiteral("54\u00B0 30.0000' N"));
+        QCOMPARE(a.lon, QStringLiteral("010\u00B0 12.0000' E"));
+        QCOMPARE(a.utc, QStringLiteral("12:00:00"));
+        QCOMPARE(a.sog, QStringLiteral("5.2 knots"));
+        QCOMPARE(a.cog, QStringLiteral("35.0\u00B0"));
+        QCOMPARE(a.ownSog, QStringLiteral("5.2 knots"));
+        QCOMPARE(a.ownChannel, QStringLiteral("B"));
+        QCOMPARE(a.vswr, QStringLiteral("1.2"));
+
+        hand(rmcB, adcB, ownReport(53, 355));
+        const Seen b = seen();
+        QCOMPARE(b.lat, QStringLiteral("54\u00B0 15.0000' S"));
+        QCOMPARE(b.lon, QStringLiteral("010\u00B0 12.0000' W"));
+        QCOMPARE(b.utc, QStringLiteral("12:00:01"));
+        QCOMPARE(b.sog, QStringLiteral("5.3 knots"));
+        QCOMPARE(b.cog, QStringLiteral("35.5\u00B0"));
+        QCOMPARE(b.ownSog, QStringLiteral("5.3 knots"));
+        QVERIFY(b.ownCog != a.ownCog);
+        QCOMPARE(b.vswr, QStringLiteral("1.4"));
+
+        for (int i = 0; i < 2; ++i) { // back, and the same again
+            hand(rmcA, adcA, ownReport(52, 350));
+            const Seen again = seen();
+            QCOMPARE(again.lat, a.lat);
+            QCOMPARE(again.lon, a.lon);
+            QCOMPARE(again.utc, a.utc);
+            QCOMPARE(again.sog, a.sog);
+            QCOMPARE(again.cog, a.cog);
+            QCOMPARE(again.ownSog, a.ownSog);
+            QCOMPARE(again.ownCog, a.ownCog);
+            QCOMPARE(again.vswr, a.vswr);
+        }
     }
 
     void messageListAgesOut() {

@@ -5,9 +5,17 @@
 #include <cmath>
 
 QString ToneName(TTone tone) {
-    static constexpr const char* names[] = {"",      "green", "orange", "red", "yellow",
-                                            "light", "dark",  "blue",   "grey"};
-    return QString::fromLatin1(names[int(tone)]);
+    // Made once: the displays ask for a tone on every report.
+    static const QString names[] = {QString(),
+                                    QStringLiteral("green"),
+                                    QStringLiteral("orange"),
+                                    QStringLiteral("red"),
+                                    QStringLiteral("yellow"),
+                                    QStringLiteral("light"),
+                                    QStringLiteral("dark"),
+                                    QStringLiteral("blue"),
+                                    QStringLiteral("grey")};
+    return names[int(tone)];
 }
 
 std::uint32_t ToneArgb(TTone tone) {
@@ -22,7 +30,7 @@ TAdcVerdict AdcVerdict(const TNMEA_ADC& adc, bool silentOrUsb, bool errorActive)
     const double fw = adc.PwrFw, rev = adc.PwrRev;
     if (fw > rev) {
         v.vswrValue = (fw + rev) / (fw - rev);
-        v.vswr = QString::asprintf("%.1f", v.vswrValue);
+        v.vswr = QString::number(v.vswrValue, 'f', 1);
         // The bands as the value is shown, so "2.0" is never green.
         const double shown = std::round(v.vswrValue * 10.0) / 10.0;
         v.vswrTone = shown < 2.0 ? TTone::Green : shown < 3.0 ? TTone::Yellow : TTone::Red;
@@ -70,6 +78,19 @@ TDeviceStatus DeviceStatusFromLed(const TNMEA_LED& led, bool usbPowerOnly, const
     }
     if (led.LED_Silent) s.hint = QStringLiteral("no AIS Transmissions");
     return s;
+}
+
+QString ClockText(const QTime& time) {
+    if (!time.isValid()) return QStringLiteral("-");
+    const int parts[] = {time.hour(), time.minute(), time.second()};
+    QString text(8, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) *out++ = u':';
+        *out++ = QChar(u'0' + parts[i] / 10 % 10);
+        *out++ = QChar(u'0' + parts[i] % 10);
+    }
+    return text;
 }
 
 QString Seconds2MinSec(int seconds) {

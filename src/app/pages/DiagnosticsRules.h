@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QTime>
 #include <cstdint>
 
 struct TNMEA_ADC;
@@ -53,6 +54,9 @@ TDeviceStatus DeviceStatusFromLed(const TNMEA_LED& led, bool usbPowerOnly, const
 
 /// Minutes, ":" and two-digit seconds; the minutes are not limited (3725 gives "62:05").
 QString Seconds2MinSec(int seconds);
+
+/// "HH:mm:ss" of a time of day, made in one piece (the GNSS tab shows two each second).
+QString ClockText(const QTime& time);
 
 /// Plain-language help for one alarm or text of the transponder.
 struct TAlarmHelp {

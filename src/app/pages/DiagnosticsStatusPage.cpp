@@ -74,8 +74,13 @@ void TDiagnosticsStatusPage::showAdc(const TNMEA_ADC& adc) {
     v.temperature = adc.sTemperature;
     setUsbPowerOnly(adc.IdleVolt == 0);
     if (m_usbPowerOnly) v.supplyIdle = QStringLiteral("5 V");
-    const TAdcVerdict verdict =
-        AdcVerdict(adc, m_usbPowerOnly || m_rxOnly, m_controller.KORA_Setting.ErrorActive);
+    const TAdcInputs inputs{adc.PwrFw, adc.PwrRev, m_usbPowerOnly || m_rxOnly,
+                            m_controller.KORA_Setting.ErrorActive};
+    if (!(inputs == m_adcInputs)) {
+        m_adcInputs = inputs;
+        m_adcVerdict = AdcVerdict(adc, inputs.silentOrUsb, inputs.errorActive);
+    }
+    const TAdcVerdict& verdict = m_adcVerdict;
     v.vswr = verdict.vswr;
     v.vswrValue = verdict.vswrValue;
     if (verdict.vswrTone != TTone::None) v.vswrTone = verdict.vswrTone;
@@ -159,6 +164,7 @@ void TDiagnosticsStatusPage::disconnected() {
     m_warnings.Clear();
     m_view = TView{};
     m_status = TDeviceStatus{};
+    m_adcInputs = TAdcInputs{};
     if (m_rxOnly) {
         m_rxOnly = false;
         emit rxOnlyChanged(false);

@@ -85,4 +85,14 @@ private:
     bool m_rxOnly = false;
     bool m_usbPowerOnly = false;
     QTimer m_rxFlash; ///< the receive lamp of a second-generation unit goes dark after 0.5 s
+
+    /// What the last verdict was made of, so that a report with the same values (one a second)
+    /// shows the verdict made before instead of formatting it again.
+    struct TAdcInputs {
+        int forward = -1, reverse = -1;
+        bool silentOrUsb = false, errorActive = false;
+        bool operator==(const TAdcInputs&) const = default;
+    };
+    TAdcInputs m_adcInputs;
+    TAdcVerdict m_adcVerdict;
 };

@@ -93,7 +93,7 @@ TGnssPage::TGnssPage(TKoraController& controller, QObject* parent) : QObject(par
     connect(&controller, &TKoraController::reportShown, this, &TGnssPage::report);
     connect(&controller, &TKoraController::rmcShown, this, &TGnssPage::showRmc);
     connect(&controller, &TKoraController::clockTicked, this, [this] {
-        m_view.localTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        m_view.localTime = ClockText(QTime::currentTime());
         emit changed();
     });
     connect(&controller, &TKoraController::connectionStateChanged, this, [this](int state) {
@@ -126,12 +126,18 @@ void TGnssPage::showRmc(const TNMEA_RMC& rmc) {
     v.hasFix = rmc.Valid;
     v.statusBarFix = rmc.Valid ? QStringLiteral("OK") : QStringLiteral("No fix");
     v.statusBarTone = rmc.Valid ? TTone::Green : TTone::Orange;
-    v.lat = rmc.iLat == AIS_NA_LAT ? QStringLiteral("n.a.") : AIS_LatText(rmc.sLat);
-    v.lon = rmc.iLon == AIS_NA_LON ? QStringLiteral("n.a.") : AIS_LonText(rmc.sLon);
-    v.utc = rmc.DateTime.isValid() ? rmc.DateTime.time().toString(QStringLiteral("HH:mm:ss"))
-                                   : QStringLiteral("-");
-    v.sog = AIS_SOGText(rmc.SOG);
-    v.cog = AIS_COGText(rmc.COG);
+    // Each text is made only when what it shows changed.
+    TRmcShown& last = m_rmcShown;
+    const bool latNa = rmc.iLat == AIS_NA_LAT, lonNa = rmc.iLon == AIS_NA_LON;
+    if (!last.any || latNa != last.latNa || (!latNa && rmc.sLat != last.lat))
+        v.lat = latNa ? QStringLiteral("n.a.") : AIS_LatText(rmc.sLat);
+    if (!last.any || lonNa != last.lonNa || (!lonNa && rmc.sLon != last.lon))
+        v.lon = lonNa ? QStringLiteral("n.a.") : AIS_LonText(rmc.sLon);
+    const QTime utc = rmc.DateTime.isValid() ? rmc.DateTime.time() : QTime();
+    if (!last.any || utc != last.utc) v.utc = ClockText(utc);
+    if (!last.any || rmc.SOG != last.sog) v.sog = AIS_SOGText(rmc.SOG);
+    if (!last.any || rmc.COG != last.cog) v.cog = AIS_COGText(rmc.COG);
+    last = {rmc.sLat, rmc.sLon, utc, rmc.SOG, rmc.COG, latNa, lonNa, true};
     // Every position report puts the interference indicator out; a hardware report lights it.
     m_hw.indicatorLit = false;
     emit changed();
@@ -193,6 +199,7 @@ void TGnssPage::showHardware(const TNMEA_UBX_MON_HW& hw) {
 
 void TGnssPage::disconnected() {
     m_chart.Clear();
+    m_rmcShown = {};
     m_view.statusBarFix.clear();
     m_view.statusBarTone = TTone::None;
     m_hw.indicatorLit = false;

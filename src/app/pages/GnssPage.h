@@ -103,7 +103,16 @@ private:
     void showHardware(const TNMEA_UBX_MON_HW& hw);
     void disconnected();
 
+    /// The RMC values the texts were last made of: a report that repeats them makes no text.
+    struct TRmcShown {
+        QString lat, lon;
+        QTime utc;
+        int sog = -1, cog = -1;
+        bool latNa = false, lonNa = false, any = false;
+    };
+
     TView m_view;
+    TRmcShown m_rmcShown;
     THardware m_hw;
     TSatChart m_chart;
     bool m_monitorVisible = false;

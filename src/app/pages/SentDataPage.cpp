@@ -13,6 +13,20 @@ QString orDash(const QString& text) {
     return text == QLatin1String("n.a.") ? QStringLiteral("-") : text;
 }
 
+QString cogText(const QString& cog) {
+    return cog == QLatin1String("n.a.") ? QStringLiteral("-") : cog + u'\u00B0';
+}
+
+QString sogText(const QString& sog) {
+    return sog == QLatin1String("n.a.") ? QStringLiteral("-") : sog + QStringLiteral(" knots");
+}
+
+/// The channel letter as a text, without making one for the two channels there are.
+QString channelText(QChar channel) {
+    static const QString a = QStringLiteral("A"), b = QStringLiteral("B");
+    return channel == u'A' ? a : channel == u'B' ? b : QString(channel);
+}
+
 } // namespace
 
 TSentDataPage::TSentDataPage(TKoraController& controller, QObject* parent) : QObject(parent) {
@@ -24,17 +38,22 @@ TSentDataPage::TSentDataPage(TKoraController& controller, QObject* parent) : QOb
 }
 
 void TSentDataPage::Show(const TOwnReport& report) {
-    const QString channel = QString(report.channel);
+    const QString channel = channelText(report.channel);
     if (const auto* m = std::get_if<TAIS_Msg18>(&report.msg)) {
         m_m18 = 0;
-        m_dyn.mmsi = QString::number(m->iMMSI);
+        // Message 18 comes every few seconds with mostly the same values: texts are made only
+        // for what changed.
+        const bool first = m_dyn.mmsi.isEmpty();
+        if (first || m->iMMSI != m_lastMmsi) m_dyn.mmsi = QString::number(m->iMMSI);
         m_dyn.lat = orDash(m->sLat);
         m_dyn.lon = orDash(m->sLon);
         m_dyn.posAcc = m->sPA == QLatin1String("standard") ? QStringLiteral("> 10 m")
                                                            : QStringLiteral("< 10 m");
-        m_dyn.cog = m->sCOG == QLatin1String("n.a.") ? QStringLiteral("-") : m->sCOG + u'\u00B0';
-        m_dyn.sog = m->sSOG == QLatin1String("n.a.") ? QStringLiteral("-")
-                                                     : m->sSOG + QStringLiteral(" knots");
+        if (first || m->sCOG != m_lastCog) m_dyn.cog = cogText(m->sCOG);
+        if (first || m->sSOG != m_lastSog) m_dyn.sog = sogText(m->sSOG);
+        m_lastMmsi = m->iMMSI;
+        m_lastCog = m->sCOG;
+        m_lastSog = m->sSOG;
         m_dyn.channel = channel;
     } else if (const auto* a = std::get_if<TAIS_Msg24A>(&report.msg)) {
         m_m24 = 0;
@@ -55,9 +74,8 @@ void TSentDataPage::Show(const TOwnReport& report) {
         m_long.mmsi = l->sMMSI;
         m_long.lat = orDash(l->sLat);
         m_long.lon = orDash(l->sLon);
-        m_long.cog = l->sCOG == QLatin1String("n.a.") ? QStringLiteral("-") : l->sCOG + u'\u00B0';
-        m_long.sog = l->sSOG == QLatin1String("n.a.") ? QStringLiteral("-")
-                                                      : l->sSOG + QStringLiteral(" knots");
+        m_long.cog = cogText(l->sCOG);
+        m_long.sog = sogText(l->sSOG);
         m_long.channel = channel;
     } else {
         return;

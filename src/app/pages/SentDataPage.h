@@ -53,4 +53,8 @@ private:
     TLongRange m_long;
     int m_m18 = 0, m_m24 = 0, m_m27 = 0;
     bool m_off = false;
+    /// The values of the last message 18 the texts were made of: the unit reports the same
+    /// values again and again, and a repeated value makes no new text.
+    std::int32_t m_lastMmsi = 0;
+    QString m_lastCog, m_lastSog;
 };
