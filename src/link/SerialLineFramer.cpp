@@ -51,7 +51,9 @@ void SerialLineFramer::endLine() {
         m_overlong = false;
         ++m_discarded;
     } else if (!m_current.empty()) {
-        m_lines.push_back(std::move(m_current));
+        // A copy of its own size; the buffer keeps its capacity for the next line, so a line
+        // costs one allocation, not one per doubling of the buffer.
+        m_lines.emplace_back(m_current);
     }
     m_current.clear();
 }

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QMutexLocker>
-#include <QTransform>
 
 namespace {
 /// The own ship, once found, is shown at a harbour scale.
@@ -61,17 +60,7 @@ TMapView& TMapWindow::view() {
 }
 
 void TMapWindow::showActivity() {
-    const qreal dpr = devicePixelRatioF();
-    QPixmap pm =
-        SvgIcon(QStringLiteral("activity"), QColor(0xE8, 0xEE, 0xF4)).pixmap(QSize(20, 20), dpr);
-    if (m_page.ActivityAngle() != 0) {
-        QPixmap turned =
-            pm.transformed(QTransform().rotate(m_page.ActivityAngle()), Qt::SmoothTransformation);
-        pm = turned.copy(QRect((turned.width() - pm.width()) / 2,
-                               (turned.height() - pm.height()) / 2, pm.width(), pm.height()));
-        pm.setDevicePixelRatio(dpr);
-    }
-    ui->Image_Conn2->setPixmap(pm);
+    ui->Image_Conn2->setPixmap(m_activity.pixmap(m_page.ActivityAngle(), devicePixelRatioF()));
 }
 
 void TMapWindow::showEvent(QShowEvent* event) {

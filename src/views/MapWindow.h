@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ActivityIcon.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -35,4 +37,5 @@ private:
 
     std::unique_ptr<Ui::MapWindow> ui;
     TMapPage& m_page;
+    TActivityIcon m_activity;
 };

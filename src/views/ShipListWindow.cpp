@@ -9,24 +9,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTransform>
 
 namespace {
 
 QString LoadSheet() {
     QFile sheet(QStringLiteral(":/targets.qss"));
     return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
-}
-
-/// The activity icon, turned by `angle` degrees (it rocks while data arrives).
-QPixmap ActivityPixmap(int angle, qreal dpr) {
-    QPixmap pm =
-        SvgIcon(QStringLiteral("activity"), QColor(0xE8, 0xEE, 0xF4)).pixmap(QSize(20, 20), dpr);
-    if (angle == 0) return pm;
-    QPixmap turned = pm.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
-    turned.setDevicePixelRatio(dpr);
-    return turned.copy(QRect((turned.width() - pm.width()) / 2, (turned.height() - pm.height()) / 2,
-                             pm.width(), pm.height()));
 }
 
 } // namespace
@@ -118,7 +106,7 @@ void TShipListWindow::showSort() {
 }
 
 void TShipListWindow::showActivity() {
-    const QPixmap pm = ActivityPixmap(m_page.ActivityAngle(), devicePixelRatioF());
+    const QPixmap& pm = m_activity.pixmap(m_page.ActivityAngle(), devicePixelRatioF());
     ui->Image_Conn1->setPixmap(pm);
     ui->Image_Conn1b->setPixmap(pm);
 }

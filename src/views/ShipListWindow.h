@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ActivityIcon.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -35,5 +37,6 @@ private:
 
     std::unique_ptr<Ui::ShipListWindow> ui;
     TShipListPage& m_page;
+    TActivityIcon m_activity;
     TShipListModel* m_model = nullptr;
 };
