@@ -41,7 +41,12 @@
 //   BM_WindowStream (M51345, 2000 received AIS lines/s, streams on): five seconds each on the
 //     Diagnostics Status and GNSS tabs; stream_*_lines_per_s, stream_*_allocs_per_line (malloc,
 //     calloc and realloc on the main thread, operator new included), stream_*_cpu_us_per_line
-//     (main-thread CPU per line), stream_*_dropped (lines the backlog refused).
+//     (main-thread CPU per line), stream_*_dropped (lines the backlog refused), and
+//     stream_*_allocs_<stage> the allocations per line by the kind of event being delivered:
+//     read_dispatch (a link's socket notifier: reading, cutting lines, the dispatcher, starting
+//     the tasks), queued (queued calls: the parsed records handed to the controller and its
+//     displays, and the pool's "slot freed" that dispatches the lines waiting for a slot),
+//     layout_paint, timers, other. What happens outside any event delivery is in the total only.
 //
 // BM_DiagnosticsDisplays: the diagnostics displays alone, report by report (see there).
 //
@@ -276,6 +281,40 @@ struct TLongEvents {
     }
 };
 
+/// Where the main thread's allocations go while lines stream in, told by the kind of the
+/// outermost event being delivered.
+enum TStage {
+    StageRead,    ///< a link's socket notifier: reading, cutting lines, dispatching, starting tasks
+    StageQueued,  ///< queued calls: parsed records handed to the controller and its displays, and
+                  ///< the pool's "slot freed", which starts the lines waiting for a slot
+    StagePaint,   ///< layout requests, polishing and repaints
+    StageTimers,  ///< timers: the one-second clock, the lamp flash, the chart's pending bars
+    StageOther,
+    StageCount
+};
+constexpr std::array<const char*, StageCount> kStageNames = {"read_dispatch", "queued",
+                                                             "layout_paint", "timers", "other"};
+
+TStage StageOf(QEvent::Type type) {
+    switch (type) {
+    case QEvent::SockAct:
+        return StageRead;
+    case QEvent::MetaCall:
+        return StageQueued;
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Paint:
+    case QEvent::LayoutRequest:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+        return StagePaint;
+    case QEvent::Timer:
+        return StageTimers;
+    default:
+        return StageOther;
+    }
+}
+
 /// The application, timing every outermost event delivery on the main thread while a run
 /// watches, so that a stall can be put down to the object that took the time.
 class TTimedApplication : public QApplication {
@@ -285,6 +324,8 @@ public:
     TLongEvents* watch = nullptr;
     const int* phase = nullptr;
     double thresholdMs = 2.0;
+    /// Main-thread allocations within outermost deliveries, by stage (while a run watches).
+    std::array<std::uint64_t, StageCount> stageAllocs{};
 
     bool notify(QObject* receiver, QEvent* event) override {
         if (!watch || m_depth > 0 || QThread::currentThread() != thread())
@@ -301,7 +342,9 @@ public:
         const bool singleShot = timer && timer->isSingleShot();
         const std::int64_t t0 = nowNs();
         const std::int64_t cpu0 = threadCpuNs();
+        const std::uint64_t allocs0 = MainThreadAllocs();
         const bool done = nested(receiver, event);
+        stageAllocs[std::size_t(StageOf(type))] += MainThreadAllocs() - allocs0;
         const double ms = double(nowNs() - t0) / 1e6;
         const double cpuMs = double(threadCpuNs() - cpu0) / 1e6;
         if (ms >= thresholdMs && watch) {
@@ -391,6 +434,7 @@ struct TStreamFigures {
     double allocs = 0.0;    ///< main-thread allocations (malloc, calloc, realloc; new goes there)
     double cpuMs = 0.0;     ///< main-thread CPU
     double dropped = 0.0;   ///< lines the controller's backlog refused
+    std::array<double, StageCount> stageAllocs{}; ///< of `allocs`, by stage
 };
 
 struct TWalkResult {
@@ -961,17 +1005,21 @@ TWalkResult WalkModuleReset(int) {
 void MeasureStream(TWalk& w, TPhase phase, int seconds) {
     const SimCounters c0 = w.sim.counters();
     const std::uint64_t allocs0 = MainThreadAllocs();
+    const std::array<std::uint64_t, StageCount> stages0 = App()->stageAllocs;
     const std::int64_t cpu0 = threadCpuNs();
     const std::int64_t t0 = nowNs();
     const quint64 dropped0 = w.ctl.DroppedLines();
     runEventsFor(seconds * 1000);
     const std::uint64_t allocs = MainThreadAllocs() - allocs0;
+    const std::array<std::uint64_t, StageCount> stages1 = App()->stageAllocs;
     TStreamFigures& f = w.r.stream[std::size_t(phase)];
     f.cpuMs = double(threadCpuNs() - cpu0) / 1e6;
     f.seconds = double(nowNs() - t0) / 1e9;
     f.allocs = double(allocs);
     f.lines = double(w.sim.counters().linesSent - c0.linesSent);
     f.dropped = double(w.ctl.DroppedLines() - dropped0);
+    for (std::size_t s = 0; s < StageCount; ++s)
+        f.stageAllocs[s] = double(stages1[s] - stages0[s]);
 }
 
 TWalkResult WalkStream(int) {
@@ -1037,6 +1085,10 @@ void RunWalks(benchmark::State& state, TWalkResult (*walk)(int)) {
             return r.stream[i].cpuMs * 1e3 / std::max(1.0, r.stream[i].lines);
         });
         state.counters[name + "_dropped"] = med([i](const TWalkResult& r) { return r.stream[i].dropped; });
+        for (std::size_t s = 0; s < StageCount; ++s)
+            state.counters[name + "_allocs_" + kStageNames[s]] = med([i, s](const TWalkResult& r) {
+                return r.stream[i].stageAllocs[s] / std::max(1.0, r.stream[i].lines);
+            });
     }
     state.counters["max_ms"] = med([](const TWalkResult& r) { return r.maxMs; });
     state.counters["p99_ms"] = med([](const TWalkResult& r) { return r.p99Ms; });
@@ -1313,6 +1365,13 @@ void PrintWalkSummary() {
                              "", f.lines, f.seconds, f.lines / f.seconds,
                              f.allocs / std::max(1.0, f.lines),
                              f.cpuMs * 1e3 / std::max(1.0, f.lines), f.dropped);
+            if (f.seconds > 0.0) {
+                std::fprintf(stderr, "  %-16s allocations per line by stage:", "");
+                for (std::size_t s = 0; s < StageCount; ++s)
+                    std::fprintf(stderr, " %s %.2f", kStageNames[s],
+                                 f.stageAllocs[s] / std::max(1.0, f.lines));
+                std::fprintf(stderr, "\n");
+            }
         }
     }
 }

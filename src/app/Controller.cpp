@@ -210,7 +210,12 @@ void TKoraController::dispatch(const QString& line) {
 
     THandler handler = THandler::None;
     if (KORA_Connected) {
-        const QByteArray bytes = line.toLatin1();
+        // Latin-1 as toLatin1() makes it, into a buffer kept from line to line.
+        QByteArray& bytes = m_dispatchBytes;
+        bytes.resize(line.size());
+        char* out = bytes.data();
+        for (QChar c : line)
+            *out++ = c.unicode() < 0x100 ? char(c.unicode()) : '?';
         if (NMEA_QuickEval.Check(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
             handler = RouteByQuickType(NMEA_QuickEval.Typ());
             if (NMEA_QuickEval.Typ() != nmNONE_NMEA) FDataLinkTimeOut = 5;

@@ -302,6 +302,7 @@ private:
     std::unique_ptr<TRxLists> m_rxLists;
     TNMEA2_InfoBox m_infoBox;
     TNMEA2_QuickEval NMEA_QuickEval;
+    QByteArray m_dispatchBytes; ///< the dispatcher's Latin-1 copy of the line it routes
     TKoraSender m_sender;
     TSequencer* m_sequencer = nullptr;
     TTaskPool* m_taskPool = nullptr;

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 /// The dispatcher's eight task slots. Each received line is handled by one task on the shared
 /// thread pool; a slot is busy from the start of its task until the task has ended, whether the
@@ -39,7 +40,14 @@ signals:
     void slotFreed();
 
 private:
+    class TSlotTask;
+    /// Runs a slot's body, then frees the slot (on the pool's thread).
+    void runSlot(int slot, const std::function<void()>& body);
+
     QThreadPool* m_pool;
+    /// One runnable per slot, kept for the whole run: a line costs the pool no allocation of
+    /// its own. A slot's runnable is started again only once the slot is free.
+    std::array<std::unique_ptr<TSlotTask>, FMaxTask> m_tasks;
     std::array<std::atomic<bool>, FMaxTask> m_busy{};
     std::array<quint64, FMaxTask> m_use{};
     std::atomic<int> m_running{0};
