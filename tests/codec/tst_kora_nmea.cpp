@@ -94,10 +94,14 @@ private slots:
 
     void longFieldComesBackWhole() {
         // A field far longer than the writer's buffer, full of what JSON must escape and of
-        // Latin-1 bytes: it must come back character for character.
+        // Latin-1 bytes, between plain runs of every length from 0 to 20 (the writer copies
+        // plain bytes eight at a time): it must come back character for character.
+        const char specials[] = {'"', '\\', '\x01', '\x1f', '\x7f', '\xe9', '\xff'};
         QByteArray field;
-        for (int i = 0; i < 3000; ++i)
-            field += "a\"\\\x01\xe9";
+        for (int i = 0; i < 1200; ++i) {
+            field += QByteArray("abcdefghijklmnopqrstu").left(i % 21);
+            field += specials[i % int(sizeof specials)];
+        }
         const QByteArray body = "GPTXT,01,01,02," + field;
         int sum = 0;
         for (char c : body)

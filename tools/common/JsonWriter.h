@@ -168,6 +168,15 @@ private:
             escaped(s, n, false);
         put('"');
     }
+    /// Whether none of the eight bytes of `word` is a control character, '"', '\\', DEL, or
+    /// (with `latin1`) a byte from 0x80, so that the word is copied as it is.
+    static bool plainWord(std::uint64_t word, bool latin1) {
+        constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        const auto hasZero = [](std::uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
+        const bool control = ((word - ones * 0x20) & ~word & highs) != 0; // a byte below 0x20
+        return !control && !hasZero(word ^ (ones * '"')) && !hasZero(word ^ (ones * '\\')) &&
+               !hasZero(word ^ (ones * 0x7F)) && !(latin1 && (word & highs) != 0);
+    }
     /// Appends `n` code units with what JSON needs escaped. With `latin1`, bytes from 0x80 are
     /// Latin-1 characters and become two UTF-8 bytes; otherwise they are copied as they are.
     template <class Unit> void escaped(const Unit* s, std::size_t n, bool latin1 = true) {
@@ -176,7 +185,18 @@ private:
         while (n > 0) {
             const std::size_t take = n < chunk ? n : chunk;
             char* p = room(take * 6);
-            for (std::size_t i = 0; i < take; ++i) {
+            std::size_t i = 0;
+            if constexpr (sizeof(Unit) == 1) {
+                // Eight bytes at a time while none of them needs more than copying.
+                for (; i + 8 <= take; i += 8) {
+                    std::uint64_t word;
+                    std::memcpy(&word, s + i, 8);
+                    if (!plainWord(word, latin1)) break;
+                    std::memcpy(p, s + i, 8);
+                    p += 8;
+                }
+            }
+            for (; i < take; ++i) {
                 const auto c = static_cast<std::uint32_t>(s[i]) & 0xFF;
                 if (latin1 && c >= 0x80) {
                     *p++ = char(0xC0 | (c >> 6));
