@@ -21,6 +21,7 @@
 // After the runs, a summary line names the highest ingest rate with no loss and p99 under 5 ms.
 
 #include "AisEncoder.h"
+#include "BenchClock.h"
 #include "KoraSim.h"
 #include "SimDevice.h"
 #include "app/Controller.h"
@@ -52,36 +53,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::int64_t cpuNs(clockid_t clock) {
-    timespec t{};
-    ::clock_gettime(clock, &t);
-    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-std::int64_t nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-        .count();
-}
-
-/// Runs the event loop until `done` holds or `timeoutMs` passed; returns whether `done` held.
-template <class Pred> bool runEventsUntil(Pred done, int timeoutMs) {
-    if (done()) return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    poll.start();
-    limit.start(timeoutMs);
-    loop.exec();
-    return done();
-}
+using namespace bench;
 
 double percentileMs(std::vector<std::int64_t> ns, double q) {
     if (ns.empty()) return 0.0;

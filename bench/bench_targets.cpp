@@ -11,6 +11,7 @@
 //
 // Goals: the main-thread stall and a repaint below 16 ms; below 50 MB over the idle window.
 
+#include "BenchClock.h"
 #include "ais/RxLists.h"
 #include "app/Controller.h"
 #include "app/pages/MapPage.h"
@@ -38,14 +39,7 @@ namespace {
 constexpr int kTargets = 10'000;
 constexpr double kLat = 54.2, kLon = 8.0; // the German Bight
 
-double rssMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0.0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0.0;
-}
+using namespace bench;
 
 /// 10,000 targets on straight courses within about 40 nm of the own ship.
 struct Fleet {

@@ -63,6 +63,7 @@
 //   build-bench/bench/bench_window
 // QT_QPA_PLATFORM is set to offscreen unless it is set already.
 
+#include "BenchClock.h"
 #include "KoraSim.h"
 #include "AisEncoder.h"
 #include "app/Controller.h"
@@ -159,56 +160,7 @@ constexpr int ModuleResetClockMs = 100;
 constexpr double StreamAisRate = 2000.0;
 constexpr int StreamSeconds = 5;
 
-using Clock = std::chrono::steady_clock;
-
-std::int64_t nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
-        .count();
-}
-
-std::int64_t threadCpuNs() {
-    timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-/// VmRSS of this process in MB (0 when /proc cannot be read).
-double rssMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0.0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0.0;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-/// Runs the event loop until `done` holds or `timeoutMs` passed; returns whether `done` held.
-template <class Pred> bool runEventsUntil(Pred done, int timeoutMs) {
-    if (done()) return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    poll.start();
-    limit.start(timeoutMs);
-    loop.exec();
-    return done();
-}
-
-void runEventsFor(int ms) {
-    runEventsUntil([] { return false; }, ms);
-}
+using namespace bench;
 
 /// The look kora-tool gives itself in main().
 void applyLook(QApplication& app) {
@@ -617,10 +569,13 @@ TWalkResult WalkOnce(int run) {
     return r;
 }
 
-void BM_Window(benchmark::State& state) {
+/// Runs `walk` once per iteration, each time with the number of the run. Every run goes to
+/// WalkResults() for the summary; a run with an error ends the benchmark with it. Returns the
+/// runs without error.
+std::vector<TWalkResult> CollectWalks(benchmark::State& state, TWalkResult (*walk)(int)) {
     std::vector<TWalkResult> runs;
     for (auto _ : state) {
-        TWalkResult r = WalkOnce(int(WalkResults().size() + 1));
+        TWalkResult r = walk(int(runs.size() + 1));
         // Leftovers of the window and the links (deferred deletes) go before the next run.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         runEventsFor(200);
@@ -632,13 +587,21 @@ void BM_Window(benchmark::State& state) {
         state.SetIterationTime(r.walkS);
         runs.push_back(std::move(r));
     }
+    return runs;
+}
+
+/// The median over the runs of one figure of a run.
+template <class Field> double MedianOver(const std::vector<TWalkResult>& runs, Field field) {
+    std::vector<double> v;
+    for (const TWalkResult& r : runs)
+        v.push_back(field(r));
+    return median(v);
+}
+
+void BM_Window(benchmark::State& state) {
+    const std::vector<TWalkResult> runs = CollectWalks(state, WalkOnce);
     if (runs.empty()) return;
-    auto med = [&runs](auto field) {
-        std::vector<double> v;
-        for (const TWalkResult& r : runs)
-            v.push_back(field(r));
-        return median(v);
-    };
+    const auto med = [&runs](auto field) { return MedianOver(runs, field); };
     for (const int p : runs.front().phases)
         state.counters[std::string(kPhaseNames[std::size_t(p)]) + "_max_ms"] =
             med([p](const TWalkResult& r) { return r.phaseMaxMs[std::size_t(p)]; });
@@ -1047,26 +1010,9 @@ TWalkResult WalkStream(int) {
 /// its p99 and the main-thread CPU of its busiest gap (and, for the streaming phases, lines per
 /// second, allocations and CPU per line).
 void RunWalks(benchmark::State& state, TWalkResult (*walk)(int)) {
-    std::vector<TWalkResult> runs;
-    for (auto _ : state) {
-        TWalkResult r = walk(int(runs.size() + 1));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        runEventsFor(200);
-        WalkResults().push_back(r);
-        if (!r.error.empty()) {
-            state.SkipWithError(r.error.c_str());
-            break;
-        }
-        state.SetIterationTime(r.walkS);
-        runs.push_back(std::move(r));
-    }
+    const std::vector<TWalkResult> runs = CollectWalks(state, walk);
     if (runs.empty()) return;
-    auto med = [&runs](auto field) {
-        std::vector<double> v;
-        for (const TWalkResult& r : runs)
-            v.push_back(field(r));
-        return median(v);
-    };
+    const auto med = [&runs](auto field) { return MedianOver(runs, field); };
     for (const int p : runs.front().phases) {
         const auto i = std::size_t(p);
         const std::string name = kPhaseNames[i];
@@ -1254,10 +1200,6 @@ void BM_DiagnosticsDisplays(benchmark::State& state) {
         }
         state.SetIterationTime(1.0);
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    };
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const std::string name = cases[k].name;
         state.counters[name + "_same_allocs"] = median(same[k]);

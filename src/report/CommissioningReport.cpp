@@ -128,8 +128,9 @@ public:
             const int x = left + int(i) * slot + slot / 6;
             const int w = slot * 2 / 3;
             const int h = b.snr * height / maxSnr;
+            // The colours of the GNSS tab's chart.
             m_p.fillRect(QRect(x, bottom - h, w, h),
-                         b.active ? QColor(0x29, 0x5A, 0xF1) : QColor(0x80, 0x80, 0x80));
+                         QColor::fromRgba(ToneArgb(b.active ? TTone::Blue : TTone::Grey)));
             m_p.setPen(kInk);
             m_p.drawText(QRect(x - slot / 6, bottom - h - fm.height(), slot, fm.height()),
                          Qt::AlignCenter, QString::number(b.snr));
