@@ -34,12 +34,18 @@ void TInformationPopupDialog::present(const TPopupView& view) {
     ui->Button_Popup_InformationError_Cancel->setVisible(view.secondButton);
     ui->Button_Popup_InformationError_Cancel->setText(view.secondCaption);
     ui->Button_Popup_InformationError_OK->setText(view.okCaption);
-    ui->Button_Popup_InformationError_OK->setDefault(true);
+    // Before something that cannot be undone, Enter and a stray click land on "Cancel".
+    const bool destructive = view.question != TPopupQuestion::None;
+    ui->Button_Popup_InformationError_OK->setDefault(!destructive);
+    ui->Button_Popup_InformationError_Cancel->setDefault(destructive);
+    SetStyleProperty(ui->Button_Popup_InformationError_OK, "danger", destructive);
     setWindowTitle(view.title);
     adjustSize();
     open();
     if (view.password)
         ui->Edit_Popup_InformationError_AdminPW->setFocus();
+    else if (destructive)
+        ui->Button_Popup_InformationError_Cancel->setFocus();
     else
         ui->Button_Popup_InformationError_OK->setFocus();
 }
@@ -50,7 +56,8 @@ void TInformationPopupDialog::dismiss() {
 }
 
 void TInformationPopupDialog::reject() {
-    // Escape or the window's close box: "No" for a question, else the message is acknowledged.
+    // Escape or the window's close box: "No" or "Cancel" for a question, else the message is
+    // acknowledged.
     if (!m_popup.isOpen()) {
         QDialog::reject();
         return;

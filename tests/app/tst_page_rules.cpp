@@ -34,6 +34,8 @@ private slots:
     void deviceLayout();
     void captionAndScanningLabel();
     void popupQueuesAndAsks();
+    void popupAfterLoggingSwitch_data();
+    void popupAfterLoggingSwitch();
 };
 
 void TestPageRules::isNumberText_data() {
@@ -299,21 +301,70 @@ void TestPageRules::popupQueuesAndAsks() {
     popup.Ok();
     QVERIFY(!popup.isOpen());
 
-    // A pending confirmation turns the pop-up into a question; OK confirms on its page only.
+    // A destructive question names its action; only the question's OK confirms, a message
+    // shown while the confirmation is pending acknowledges nothing.
     controller.SetPageShown({TMainPage::Setup, TSetupTab::Interfaces, TDiagTab::Status});
     controller.bInterfaceDefaultPending = true;
-    popup.Show("Information", "Set the interfaces to their defaults?");
+    popup.Show("Information", "unrelated");
+    QVERIFY(!popup.view().secondButton);
+    popup.Ok();
+    QCOMPARE(defaults, 0);
+    popup.AskDestructive("Set the interfaces to their defaults?", "Reset",
+                         TPopupQuestion::InterfaceDefaults);
     QVERIFY(popup.view().secondButton);
-    QCOMPARE(popup.view().okCaption, QStringLiteral("Yes"));
+    QCOMPARE(popup.view().okCaption, QStringLiteral("Reset"));
+    QCOMPARE(popup.view().secondCaption, QStringLiteral("Cancel"));
     popup.Ok();
     QCOMPARE(defaults, 1);
     QVERIFY(!controller.bInterfaceDefaultPending);
 
     controller.bInterfaceDefaultPending = true;
-    popup.Show("Information", "Set the interfaces to their defaults?");
+    popup.AskDestructive("Set the interfaces to their defaults?", "Reset",
+                         TPopupQuestion::InterfaceDefaults);
     popup.Cancel();
     QCOMPARE(defaults, 1);
     QVERIFY(!controller.bInterfaceDefaultPending);
+}
+
+void TestPageRules::popupAfterLoggingSwitch_data() {
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("formats");
+    // Switched: the format question. Not switched: a message to acknowledge, nothing to decide.
+    QTest::newRow("switched") << "Programming successful."
+                              << "Successfully switched to logging mode! WARNING: Formatting will "
+                                 "result in loss of all data, including manual, logfiles and "
+                                 "drivers! Proceed to format the SD card?"
+                              << "Format" << true << 1;
+    QTest::newRow("not switched")
+        << "FAIL: Programming failed!"
+        << "Failed to switch to logging mode! Please check connection and try again."
+        << "OK" << false << 0;
+}
+
+void TestPageRules::popupAfterLoggingSwitch() {
+    QFETCH(QString, result);
+    QFETCH(QString, text);
+    QFETCH(QString, ok);
+    QFETCH(bool, question);
+    QFETCH(int, formats);
+    TControllerOptions options;
+    options.clockEnabled = false;
+    TKoraController controller(options);
+    TInformationPopup popup(controller);
+    int formatted = 0;
+    connect(&popup, &TInformationPopup::formatConfirmed, this, [&] { ++formatted; });
+    controller.SetPageShown({TMainPage::Setup, TSetupTab::Flash, TDiagTab::Status});
+    controller.ButtonFormatPressed = true;
+    emit controller.popup(result.startsWith(u"FAIL") ? "Error!" : "Information", result);
+    QCOMPARE(popup.view().text, text);
+    QCOMPARE(popup.view().okCaption, ok);
+    QCOMPARE(popup.view().secondButton, question);
+    popup.Ok();
+    QCOMPARE(formatted, formats);
+    QVERIFY(!controller.ButtonFormatPressed);
 }
 
 QTEST_GUILESS_MAIN(TestPageRules)

@@ -107,10 +107,10 @@ void TestSetupTabs::interfacesShowSaveAndDefault() {
     QCOMPARE(rig->sim->device().values("NDFILT").value(0), QByteArray("36"));
     QCOMPARE(cell(rowAIS, colN2K), QString());
 
-    // Default asks first; Yes programs the factory routes.
+    // Default asks first; "Reset" programs the factory routes.
     QTest::mouseClick(f.Button_SetupInterfaces_Default, Qt::LeftButton);
     QVERIFY(rig->popup().isOpen());
-    QCOMPARE(rig->popup().view().okCaption, QStringLiteral("Yes"));
+    QCOMPARE(rig->popup().view().okCaption, QStringLiteral("Reset"));
     QVERIFY(rig->popup().view().secondButton);
     rig->popup().Ok();
     QCOMPARE(rig->waitForPopup(30000), kSuccess);

@@ -77,7 +77,7 @@ private slots:
     void connectionType();
     void flashEntrySwitchAndCardUse();
     void formatFromDriveModeRunsItsCourse();
-    void formatInLoggingModeWarnsOnly();
+    void formatInLoggingModeAsksFirst();
     void moduleResetPlaysTheScript_data();
     void moduleResetPlaysTheScript();
     void routerSetupNeedsTheModule();
@@ -191,7 +191,8 @@ void TestSetupWiFiFlash::formatFromDriveModeRunsItsCourse() {
     const QString question = rig->waitForPopup();
     QVERIFY2(question.startsWith(u"Information|Successfully switched to logging mode! WARNING"),
              qPrintable(question));
-    QVERIFY(rig->popup().view().secondButton);
+    QCOMPARE(rig->popup().view().okCaption, QStringLiteral("Format"));
+    QCOMPARE(rig->popup().view().secondCaption, QStringLiteral("Cancel"));
     QCOMPARE(rig->sim->device().values("SD").value(0), QByteArray("LOG"));
     QCOMPARE(rig->sim->counters().device.commands.value("SD,FORMAT"), 0);
     rig->popup().Ok();
@@ -231,7 +232,7 @@ void TestSetupWiFiFlash::formatFromDriveModeRunsItsCourse() {
     rig->popup().Ok();
 }
 
-void TestSetupWiFiFlash::formatInLoggingModeWarnsOnly() {
+void TestSetupWiFiFlash::formatInLoggingModeAsksFirst() {
     auto rig = startRig("M51330");
     if (!rig) QSKIP("no pseudo-terminal on this system");
     QVERIFY(enterTab(*rig, TSetupTab::Flash, QStringLiteral("SD")));
@@ -241,7 +242,17 @@ void TestSetupWiFiFlash::formatInLoggingModeWarnsOnly() {
              QStringLiteral("Information|WARNING: Formatting will result in loss of all data, "
                             "including manual, logfiles and drivers! Proceed to format the SD "
                             "card?"));
-    QVERIFY(!rig->popup().view().secondButton);
+    // A question that names what OK does; Escape is "Cancel" and formats nothing.
+    QCOMPARE(rig->popup().view().okCaption, QStringLiteral("Format"));
+    QCOMPARE(rig->popup().view().secondCaption, QStringLiteral("Cancel"));
+    QTest::keyClick(&rig->window->popupDialog(), Qt::Key_Escape);
+    QVERIFY(!rig->popup().isOpen());
+    QVERIFY(!rig->controller->IsFormattingSDCard);
+    QVERIFY(!rig->controller->ButtonFormatPressed);
+    QCOMPARE(rig->sim->counters().device.commands.value("SD,FORMAT"), 0);
+
+    QTest::mouseClick(f.Button_SetupFlash_Format, Qt::LeftButton);
+    QVERIFY(!rig->waitForPopup().isEmpty());
     rig->popup().Ok();
     QVERIFY(rig->controller->IsFormattingSDCard);
     QCOMPARE(f.ProgressBar_SetupFlash_Format->value(), 1);
@@ -287,7 +298,8 @@ void TestSetupWiFiFlash::moduleResetPlaysTheScript() {
     QTest::mouseClick(f.Button_SetupWiFi_Reset, Qt::LeftButton);
     QCOMPARE(rig->waitForPopup(), QStringLiteral("Information|Do you really want to reset the ") +
                                       caption + QStringLiteral(" Module?"));
-    QCOMPARE(rig->popup().view().okCaption, QStringLiteral("Yes"));
+    QCOMPARE(rig->popup().view().okCaption, QStringLiteral("Reset"));
+    QCOMPARE(rig->popup().view().secondCaption, QStringLiteral("Cancel"));
     rig->popup().Ok();
     TKoraController& c = *rig->controller;
     QVERIFY(c.bModuleResetPending);

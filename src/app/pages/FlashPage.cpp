@@ -90,7 +90,7 @@ void TFlashPage::FormatClicked() {
         ProgramSDMode(TKORA_SD_Status::sdLogging);
         return;
     }
-    m_popup.Show(QStringLiteral("Information"), kFormatWarning);
+    m_popup.AskDestructive(kFormatWarning, QStringLiteral("Format"), TPopupQuestion::Format);
 }
 
 void TFlashPage::FormatSDCard() {

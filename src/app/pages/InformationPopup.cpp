@@ -31,6 +31,17 @@ void TInformationPopup::Show(const QString& title, const QString& text) {
     open(view);
 }
 
+void TInformationPopup::AskDestructive(const QString& text, const QString& action,
+                                       TPopupQuestion question) {
+    TPopupView view;
+    view.text = text;
+    view.okCaption = action;
+    view.secondButton = true;
+    view.secondCaption = QStringLiteral("Cancel");
+    view.question = question;
+    open(view);
+}
+
 void TInformationPopup::AskPassword(const QString& title, const QString& text) {
     TPopupView view;
     view.title = title;
@@ -57,7 +68,9 @@ void TInformationPopup::open(TPopupView view) {
             "Successfully switched to logging mode! WARNING: Formatting will result in loss of all "
             "data, including manual, logfiles and drivers! Proceed to format the SD card?");
         view.secondButton = true;
-        view.okCaption = QStringLiteral("Yes");
+        view.secondCaption = QStringLiteral("Cancel");
+        view.okCaption = QStringLiteral("Format");
+        view.question = TPopupQuestion::Format;
     } else if (page.main == TMainPage::Setup && wifiOrCloudTab(page) &&
                view.text == kProgrammingOk) {
         view.title = QStringLiteral("Information");
@@ -69,15 +82,10 @@ void TInformationPopup::open(TPopupView view) {
         m_restartQuestion = true;
     } else if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed &&
                view.text == kProgrammingFailed) {
+        // Nothing to decide: the card was not switched, so there is no format to ask about.
         view.title = QStringLiteral("Error!");
         view.text = kLoggingFailed;
-        view.secondButton = true;
-        view.okCaption = QStringLiteral("OK");
-    }
-    if (c.bModuleResetPending || c.bInterfaceDefaultPending) {
-        view.secondButton = true;
-        view.okCaption = QStringLiteral("Yes");
-    } else if (!m_restartQuestion && !c.ButtonFormatPressed) {
+        view.secondButton = false;
         view.okCaption = QStringLiteral("OK");
     }
     if (view.password) view.okCaption = QStringLiteral("OK");
@@ -95,16 +103,18 @@ void TInformationPopup::Ok(const QString& password) {
     TKoraController& c = m_controller;
     const TPopupView view = m_view;
 
-    if (onSetupTab(page, TSetupTab::WiFiG1) && c.bModuleResetPending) emit moduleResetConfirmed();
+    // Only the question itself confirms; a message shown meanwhile acknowledges nothing.
+    if (view.question == TPopupQuestion::ModuleReset && c.bModuleResetPending)
+        emit moduleResetConfirmed();
     if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed) {
         c.ButtonFormatPressed = false;
-        if (view.text != kLoggingFailed) emit formatConfirmed();
+        if (view.question == TPopupQuestion::Format) emit formatConfirmed();
     }
     if (wifiOrCloudTab(page) && c.bWiFiRestartPending) {
         if (!view.text.contains(u"Programming failed")) emit wifiRestartConfirmed();
         c.bWiFiRestartPending = false;
     }
-    if (onSetupTab(page, TSetupTab::Interfaces) && c.bInterfaceDefaultPending) {
+    if (view.question == TPopupQuestion::InterfaceDefaults && c.bInterfaceDefaultPending) {
         c.bInterfaceDefaultPending = false;
         emit interfaceDefaultsConfirmed();
     }

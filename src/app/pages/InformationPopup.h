@@ -8,6 +8,9 @@
 
 class TKoraController;
 
+/// The destructive questions: what OK ("Format", "Reset") carries out.
+enum class TPopupQuestion { None, Format, ModuleReset, InterfaceDefaults };
+
 /// What the information pop-up shows.
 struct TPopupView {
     QString title = QStringLiteral("Information");
@@ -16,6 +19,9 @@ struct TPopupView {
     QString secondCaption = QStringLiteral("No");
     bool secondButton = false; ///< "No": the pop-up asks a question
     bool password = false;     ///< the administrator password entry
+    /// A destructive question: OK names the action, "Cancel" is the default button and what
+    /// Escape and the close box mean.
+    TPopupQuestion question = TPopupQuestion::None;
 
     bool operator==(const TPopupView&) const = default;
 };
@@ -42,6 +48,9 @@ public:
 
     /// Opens the pop-up with a title and a text (queued behind one that is open).
     void Show(const QString& title, const QString& text);
+    /// Asks before something that cannot be undone: OK carries `action` as its caption, the
+    /// second button is "Cancel" and is the default.
+    void AskDestructive(const QString& text, const QString& action, TPopupQuestion question);
     /// Opens the password question of the administrator activation.
     void AskPassword(const QString& title, const QString& text);
     /// OK ("Yes"), with the text of the password entry.

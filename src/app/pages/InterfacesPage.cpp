@@ -81,6 +81,7 @@ void TInterfacesPage::setGrid(const TRoutingGrid& grid) {
 }
 
 void TInterfacesPage::setSaveEnabled(bool on) {
+    on = on && m_controller.KORA_Connected; // nothing is saved without a transponder
     if (m_saveEnabled == on) return;
     m_saveEnabled = on;
     emit saveEnabledChanged(on);
@@ -158,9 +159,9 @@ void TInterfacesPage::Save(const TInterfacesInput& input) {
 
 void TInterfacesPage::Default() {
     m_controller.bInterfaceDefaultPending = true;
-    m_popup.Show(QStringLiteral("Information"),
-                 QStringLiteral("Do you really want to reset all Interface settings to factory "
-                                "state?"));
+    m_popup.AskDestructive(QStringLiteral("Do you really want to reset all Interface settings to "
+                                          "factory state?"),
+                           QStringLiteral("Reset"), TPopupQuestion::InterfaceDefaults);
 }
 
 void TInterfacesPage::applyDefaults() {

@@ -110,9 +110,9 @@ void TWiFiModulePage::ResetClicked() {
     changed();
     if (!script.ok()) return;
     c.bModuleResetPending = true;
-    m_popup.Show(QStringLiteral("Information"),
-                 QStringLiteral("Do you really want to reset the ") + word +
-                     QStringLiteral(" Module?"));
+    m_popup.AskDestructive(QStringLiteral("Do you really want to reset the ") + word +
+                               QStringLiteral(" Module?"),
+                           QStringLiteral("Reset"), TPopupQuestion::ModuleReset);
 }
 
 void TWiFiModulePage::startReset() {
