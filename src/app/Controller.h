@@ -102,6 +102,8 @@ public:
     bool WIFI_Unresponsive = false;
     bool bMMSIFirstEntry = false;
     bool bGPSUserSettingsSet = false;
+    /// This unit's GNSS routing answer arrived in the read-out: the goodbye may hand it back.
+    bool bGpsRoutingRead = false;
     TNMEA_GPS_OUTPUT GPSUserSettings;
     /// The location sensor's marker, the own position when no RMC arrives.
     TMarkerItem LocationSensorMark;
@@ -171,8 +173,9 @@ public:
     void RequestInterfaceSettings();
     void RequestWiFiSettings();
     void RequestPageData();
-    /// A programming job: Saving set, busy lock on, first tick after `firstTickMs`.
-    void StartProgramming(const TReqSet& job, int firstTickMs);
+    /// A programming job: Saving set, busy lock on, first tick after `firstTickMs`. Without a
+    /// connection nothing starts: false, and `programmingFinished(false)` follows at once.
+    bool StartProgramming(const TReqSet& job, int firstTickMs);
 
     void SetBusy(bool on);
     /// Sends a fixed sentence at once on the link in use, outside the sequencer (the transmitter
@@ -279,6 +282,8 @@ private:
 
     // Connection procedures.
     void outcome(int tabQueue);
+    /// A connection attempt failed: the user is told in the pop-up and in the connection log.
+    void connectFailed(const QString& title, const QString& text);
     bool udpInUse() const;
     Link* activeLink() const;
     void sendFixed(const QString& body, bool echo = true);

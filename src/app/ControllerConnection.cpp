@@ -45,6 +45,11 @@ void TKoraController::queuePaced(Link* link, TPacedSequence sequence, bool echoF
         m_steps->add(
             [this, link, step, echoFixed] {
                 m_sender.setLink(link);
+                // The routing handed back (and saved) is the one read from this unit; without
+                // it the record holds only defaults, which would overwrite the user's choice.
+                const bool routing =
+                    step.item == TScanReq::REQ_GPS || step.item == TScanReq::REQ_SAVE;
+                if (routing && !bGpsRoutingRead) return;
                 if (step.item != TScanReq::NONE)
                     m_sender.SendSetting(step.item);
                 else
@@ -89,14 +94,20 @@ void TKoraController::SetConnectionState(int state) {
     default:
         bConnecting = false;
         bUSBPowerOnly = false;
+        // What belonged to this unit's session ends with it.
+        bMMSIFirstEntry = false;
+        bConnectedOverRouter = false;
+        bGpsRoutingRead = false;
         // A factory reset drops the link part-way; the window stays locked until it has ended.
         SetBusy(bFactoryResetRunning);
         bAdminMode = false;
         KORA_Connected = false;
         m_navigationUnlocked = false;
         emit connectionStateChanged(0);
-        // A read-out that never completed leads back to the start page.
-        m_page.main = p.InitialScan ? TMainPage::Start : TMainPage::Connection;
+        // The Connection page, with its port choice and its log, also after a failed attempt;
+        // only the start-up stays on the start page.
+        m_page.main = p.InitialScan && m_page.main == TMainPage::Start ? TMainPage::Start
+                                                                       : TMainPage::Connection;
         emit pageShownChanged(m_page);
         return;
     }
@@ -125,6 +136,13 @@ void TKoraController::HostChanged(const QString& text) {
 }
 
 void TKoraController::ConnectClicked() {
+    // A factory reset owns the link until its last step: a new port opened meanwhile would
+    // take the reset's place and be closed by it.
+    if (bFactoryResetRunning) return;
+    if (!UsbSelected && !KORA_Connected && !bConnecting && HostText.trimmed().isEmpty()) {
+        emit popup("Information", "Choose or type a host first");
+        return;
+    }
     if (UsbSelected)
         HandleConnectUSB(true);
     else if (!NINA_IPs.contains(HostText) && PortValue != 10110)
@@ -140,16 +158,17 @@ void TKoraController::HandleConnectUSB(bool goodbye) {
         if (m_serial->isOpen()) HandleDisconnectUSB(goodbye);
         return;
     }
-    emit connectionLogCleared();
     if (m_serial->isOpen()) {
-        // A connection attempt is still running: drop it without goodbye.
+        // A connection attempt is still running: drop it without goodbye. Its log stays, with
+        // whatever it has to say about the failure.
         cancelAttempt();
         HandleDisconnectUSB(false);
         return;
     }
+    emit connectionLogCleared();
     m_sender.setLink(m_serial);
     if (!m_serial->open(SerialLink::DeviceNameForPort(ComPortDevice))) {
-        emit popup("Error!", "Connection not available.\r\rPlease connect to the correct port!");
+        connectFailed("Error!", "Connection not available.\r\rPlease connect to the correct port!");
         SetConnectionState(0);
         return;
     }
@@ -287,7 +306,7 @@ void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
     const bool opened = m_udp->open(host, m_options.udpSendPort, bind);
     delete failure;
     if (!opened) {
-        emit popup("Error!", "Connection not available.\r" + error);
+        connectFailed("Error!", "Connection not available.\r" + error);
         HandleDisconnectWiFi_UDP(false);
         return;
     }
@@ -337,6 +356,7 @@ void TKoraController::HandleDisconnectWiFi_UDP(bool goodbye) {
 // --- read-out groups and outcomes --------------------------------------------------------------
 
 void TKoraController::RequestGeneralConfiguration() {
+    bGpsRoutingRead = false;
     m_sequencer->TabQueue = 1;
     m_sequencer->ScanProc.InitialScan = true;
     log("1. Requesting \"General Configuration\" ...");
@@ -430,20 +450,36 @@ void TKoraController::RequestPageData() {
     m_sequencer->StartJob(job, false, 100);
 }
 
-void TKoraController::StartProgramming(const TReqSet& job, int firstTickMs) {
+bool TKoraController::StartProgramming(const TReqSet& job, int firstTickMs) {
+    if (!KORA_Connected) {
+        // No link, no unit: a job would only run out its retries. Whoever asked still hears
+        // the end, as for any job.
+        QMetaObject::invokeMethod(
+            this, [this] { emit programmingFinished(false); }, Qt::QueuedConnection);
+        return false;
+    }
     SetBusy(true);
     m_sequencer->StartJob(job, true, firstTickMs);
+    return true;
+}
+
+void TKoraController::connectFailed(const QString& title, const QString& text) {
+    log(QString(text)
+            .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+            .replace(u'\r', u' ')
+            .simplified());
+    emit popup(title, text);
 }
 
 void TKoraController::outcome(int tabQueue) {
     TScanProc& p = m_sequencer->ScanProc;
     const auto readoutFailed = [this] {
         if (UsbSelected) {
-            emit popup("Error!", kNotResponding);
+            connectFailed("Error!", kNotResponding);
             HandleConnectUSB(false);
             return;
         }
-        emit popup("Information", kLimitedInformation);
+        connectFailed("Information", kLimitedInformation);
         if (m_udp->isOpen())
             HandleDisconnectWiFi_UDP(false);
         else
@@ -470,7 +506,7 @@ void TKoraController::outcome(int tabQueue) {
                 RequestWiFiSettings();
             return;
         }
-        emit popup("Error!", kNoResponse);
+        connectFailed("Error!", kNoResponse);
         if (UsbSelected) HandleDisconnectUSB(false);
         if (m_udp->isOpen())
             HandleDisconnectWiFi_UDP(false);
@@ -485,7 +521,9 @@ void TKoraController::outcome(int tabQueue) {
         m_steps->add([this] { SetConnectionState(2); });
         return;
     default:
-        if (KORA_Connected) SetBusy(false);
+        // The job is over, whatever became of the link; only a factory reset still running
+        // keeps the window locked.
+        if (!bFactoryResetRunning) SetBusy(false);
         if (p.Saving) {
             p.Saving = false;
             if (m_sequencer->bMQTTConfigSent) m_sequencer->bSendRestart = true;

@@ -231,7 +231,8 @@ void TKoraController::showVSD(const TNMEA_VSD& r) {
 void TKoraController::showMMSI(const TNMEA_MMSI& r) {
     Answers.MMSI = r;
     Answers.hasMMSI = true;
-    if (r.sMMSI == "000000000") bMMSIFirstEntry = true;
+    // Only a unit without its MMSI takes the first entry; one that has it never asks again.
+    bMMSIFirstEntry = r.sMMSI == "000000000";
 }
 
 void TKoraController::showVersion(const TNMEA_VER& r) {
@@ -294,6 +295,7 @@ void TKoraController::showGpsConfOnConnectionPage(const TNMEA_GPS_OUTPUT& r) {
     // "restore" that instead of the user's choice, and would switch the streams on again.
     if (!m_sequencer->ScanProc.Job.contains(TScanReq::REQ_GPS)) return;
     showGpsRow(r);
+    bGpsRoutingRead = true;
     m_sequencer->Remove(TScanReq::REQ_GPS);
 
     QStringList bodies{KoraCmd::DebugAdc(true), KoraCmd::DebugLed(true), KoraCmd::DebugSd(true)};

@@ -28,6 +28,7 @@ bool TAlarmPageBase::readingOut() const {
 }
 
 void TAlarmPageBase::setSaveEnabled(bool on) {
+    on = on && m_controller.KORA_Connected; // nothing is saved without a transponder
     if (m_saveEnabled == on) return;
     m_saveEnabled = on;
     emit saveEnabledChanged(on);

@@ -20,7 +20,13 @@ bool TCloudPage::CloudConnected() const {
     return m_controller.syInterf_KORA.WiFi_ST.bMQTTConnection;
 }
 
+bool TCloudPage::SwitchAllowed() const {
+    // As the router setup: over a router the switch is left to a PC on the module's own hotspot.
+    return !m_controller.bConnectedOverRouter;
+}
+
 void TCloudPage::SwitchClicked() {
+    if (!SwitchAllowed()) return;
     // Switching off needs no consent; switching on does.
     if (CloudOn())
         ProgramCloudSwitch();
@@ -37,7 +43,7 @@ void TCloudPage::ConsentGiven(bool accepted) {
 
 void TCloudPage::ProgramCloudSwitch() {
     TKoraController& c = m_controller;
-    if (c.Sequencer().ScanProc.InitialScan || !c.KORA_Connected) return;
+    if (c.Sequencer().ScanProc.InitialScan || !c.KORA_Connected || !SwitchAllowed()) return;
     c.FSettingsEditByUser = false;
     c.bWiFiRestartPending = true;
     {

@@ -15,6 +15,8 @@ public:
     bool CloudOn() const;
     /// The station answer said the module reaches the cloud.
     bool CloudConnected() const;
+    /// The cloud switch takes clicks (not while connected over a router).
+    bool SwitchAllowed() const;
 
     /// The switch was clicked: off at once, on only after the consent.
     void SwitchClicked();

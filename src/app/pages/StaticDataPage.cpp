@@ -52,6 +52,7 @@ void TStaticDataPage::onAnswer(int typ) {
 }
 
 void TStaticDataPage::setSaveEnabled(bool on) {
+    on = on && m_controller.KORA_Connected; // nothing is saved without a transponder
     if (m_saveEnabled == on) return;
     m_saveEnabled = on;
     emit saveEnabledChanged(on);

@@ -64,6 +64,7 @@ void TWiFiStationPage::onConnection() {
 }
 
 void TWiFiStationPage::setSaveEnabled(bool on) {
+    on = on && m_controller.KORA_Connected; // nothing is saved without a transponder
     if (m_view.saveEnabled == on) return;
     m_view.saveEnabled = on;
     changed();
