@@ -65,6 +65,7 @@ TCloudTab::TCloudTab(TKoraController& controller, TCloudPage& page, QWidget* par
     connect(&controller, &TKoraController::connectionStateChanged, this, [this](int state) {
         ui->Panel_SetupSablo_ConnectedOverStation->setVisible(
             state == 2 && m_controller.bUDP_Connected && m_controller.bConnectedOverRouter);
+        ui->GroupBox_SetupSablo_CommStatus->setEnabled(m_page.SwitchAllowed());
         showState();
     });
     connect(&controller, &TKoraController::clockTicked, this, [this] {

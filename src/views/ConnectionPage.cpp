@@ -192,8 +192,8 @@ void TConnectionPage::ShowDiscoveryRunning(bool on) {
     ui->Layout_WiFi->setEnabled(!on && !m_controller.UsbSelected);
     ui->RadioButton_Connection_SelectUSB->setEnabled(!on);
     ui->RadioButton_Connection_SelectWiFi->setEnabled(!on);
-    ui->Rectangle_ConnectOverlay->setEnabled(!on);
-    ui->Switch_Connection->setEnabled(!on);
+    ui->Rectangle_ConnectOverlay->setEnabled(!on && !m_controller.Busy());
+    ui->Switch_Connection->setEnabled(!on && !m_controller.Busy());
 }
 
 void TConnectionPage::ShowConnectionState(int state) {
@@ -222,9 +222,10 @@ void TConnectionPage::ShowConnectionState(int state) {
     default: {
         SetStyleProperty(label, "tone", QStringLiteral("light"));
         label->setText(QStringLiteral("connect"));
-        ui->Switch_Connection->setEnabled(true);
+        // A factory reset still running holds the lock: the switch waits for its last step.
+        ui->Switch_Connection->setEnabled(!m_controller.Busy());
         ui->Switch_Connection->setOn(false);
-        ui->Rectangle_ConnectOverlay->setEnabled(true);
+        ui->Rectangle_ConnectOverlay->setEnabled(!m_controller.Busy());
         ui->Rectangle_ConnectOverlay->setAccessibleName(QStringLiteral("Connect"));
         ui->RadioButton_Connection_SelectUSB->setEnabled(true);
         ui->RadioButton_Connection_SelectWiFi->setEnabled(true);

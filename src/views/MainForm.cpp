@@ -300,6 +300,16 @@ void TMainForm::UnlockNavigation() {
     for (QWidget* tab : {ui->MainTab_BaseInput, ui->MainTab_Setup, ui->MainTab_Diagnostics,
                          ui->MainTab_Messenger})
         tab->setEnabled(true);
+    // Pages browsed without a transponder are for looking only: nothing there can be sent.
+    setPagesEditable(m_controller.KORA_Connected);
+}
+
+void TMainForm::setPagesEditable(bool on) {
+    m_baseInput->setEnabled(on);
+    // The Setup tabs can still be switched; their contents cannot be edited.
+    QTabWidget* tabs = m_setup->tabs();
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->widget(i)->setEnabled(on);
 }
 
 void TMainForm::setNavigationEnabled(bool on, bool withConnectionAndInfo) {
@@ -315,7 +325,12 @@ void TMainForm::setNavigationEnabled(bool on, bool withConnectionAndInfo) {
 // --- states ------------------------------------------------------------------------------------
 
 void TMainForm::SetBusy(bool on) {
-    setNavigationEnabled(!on, true);
+    // The end of a job opens the pages only where they are open at all: while connected, or
+    // browsed after the navigation unlock.
+    const bool pagesOpen = m_controller.KORA_Connected || m_controller.NavigationUnlocked();
+    setNavigationEnabled(!on && pagesOpen, false);
+    ui->Button_Connection->setEnabled(!on);
+    ui->Button_Info->setEnabled(!on);
     const bool indicator = on && (m_controller.KORA_Connected || m_controller.bFactoryResetRunning ||
                                   m_controller.bModuleResetPending ||
                                   m_controller.IsFormattingSDCard);
@@ -339,6 +354,9 @@ void TMainForm::SetConnectionState(int state) {
         return;
     case 2:
         if (!m_controller.UsbSelected) m_verInfo->ShowUpdateButton(false);
+        setPagesEditable(true);
+        // The cloud answer came during the read-out: the status bar shows it from now on.
+        ShowCloudState();
         ui->AniIndicator_Saving->setRunning(false);
         ui->Panel_StatusBar_Device->setEnabled(true);
         status->setEnabled(true);
@@ -364,8 +382,9 @@ void TMainForm::SetConnectionState(int state) {
     for (TLamp* lamp : ui->Layout_LED->findChildren<TLamp*>())
         lamp->setOff();
     setNavigationEnabled(false, false);
-    ui->Button_Connection->setEnabled(true);
-    ui->Button_Info->setEnabled(true);
+    // A factory reset still running keeps the lock: a connect now would take its port.
+    ui->Button_Connection->setEnabled(!m_controller.Busy());
+    ui->Button_Info->setEnabled(!m_controller.Busy());
     for (QFrame* corner : {ui->CornerButton_Connection, ui->CornerButton_BaseInput,
                            ui->CornerButton_Setup, ui->CornerButton_Diagnostics,
                            ui->CornerButton_Messenger})

@@ -82,6 +82,8 @@ private:
     void UnlockNavigation();
     void syncPageFromController(const TPageShown& page);
     void setNavigationEnabled(bool on, bool withConnectionAndInfo);
+    /// The contents of Basic Setup and the Setup tabs take input (false: looked at only).
+    void setPagesEditable(bool on);
     void startFirmwareUpdate();
     /// Creates the forms of the Setup and Diagnostics tabs and their page objects
     /// (MainFormTabs.cpp: one line per tab).

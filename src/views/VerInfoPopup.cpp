@@ -164,9 +164,7 @@ QString TVerInfoPopup::VersionText() const {
 }
 
 void TVerInfoPopup::okClicked() {
-    // The production date in its raw form goes to the clipboard for the service desk.
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(m_controller.KORA_Setting.ProdDate_Unix);
+    // The clipboard is the user's: only the Copy button writes to it.
     done(QDialog::Accepted);
     if (ui->Button_Info_OK->text() == u"Cancel") ui->Button_Info_OK->setText(QStringLiteral("OK"));
     if (!m_controller.KORA_Connected) ui->Button_Info_Update->show();
