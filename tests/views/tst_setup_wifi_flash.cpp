@@ -16,6 +16,7 @@
 #include "ui_WiFiG1Tab.h"
 #include "ui_WiFiG2Tab.h"
 #include "views/FlashTab.h"
+#include "views/InformationPopupDialog.h"
 #include "views/PlaceholderPages.h"
 #include "views/WiFiG1Tab.h"
 #include "views/WiFiG2Tab.h"
