@@ -177,6 +177,12 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory) {
     window.popup().Show(QStringLiteral("Information"), QStringLiteral("Programming successful."));
     shooter.shoot(&window.popupDialog(), QStringLiteral("11-information"));
     window.popup().Ok();
+    window.popup().AskDestructive(
+        QStringLiteral("WARNING: Formatting will result in loss of all data, including manual, "
+                       "logfiles and drivers! Proceed to format the SD card?"),
+        QStringLiteral("Format"), TPopupQuestion::Format);
+    shooter.shoot(&window.popupDialog(), QStringLiteral("11b-destructive-question"));
+    window.popup().Cancel();
 
     // The goodbye, then the window closes.
     window.close();
