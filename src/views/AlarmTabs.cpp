@@ -57,6 +57,7 @@ TCpaTab::TCpaTab(TCpaPage& page, QWidget* parent)
     watchKeys(ui->NumberBox_SetupCPA_tCPA, this);
     for (QSpinBox* b : {ui->NumberBox_SetupCPA_CPA, ui->NumberBox_SetupCPA_tCPA})
         connect(b, &QSpinBox::valueChanged, this, [this] {
+            showMiles();
             if (!m_filling) m_page.Edited();
         });
     connect(ui->Rectangle_SetupCPA_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
@@ -99,8 +100,16 @@ void TCpaTab::show() {
     if (!shown.tcpaMinutes.isEmpty())
         ui->NumberBox_SetupCPA_tCPA->setValue(shown.tcpaMinutes.toInt());
     m_filling = false;
+    showMiles();
     markField(ui->NumberBox_SetupCPA_CPA, false);
     markField(ui->NumberBox_SetupCPA_tCPA, false);
+}
+
+void TCpaTab::showMiles() {
+    // The page programs metres; the ship list and the alarm speak in nautical miles.
+    ui->Label_SetupCPA_CPA_Unit->setText(QStringLiteral("meter ( ") +
+                                         CpaMilesText(ui->NumberBox_SetupCPA_CPA->value()) +
+                                         QStringLiteral(" )"));
 }
 
 void TCpaTab::showEvent(QShowEvent* event) {
@@ -183,10 +192,11 @@ bool TAnchorTab::eventFilter(QObject* watched, QEvent* event) {
 // --- status bar --------------------------------------------------------------------------------
 
 void BindAlarmMark(QLabel* mark, TAlarmPageBase& page) {
-    QObject::connect(&page, &TAlarmPageBase::markChanged, mark,
-                     [mark](const QString& text, bool on) {
-                         mark->setText(text);
-                         SetStyleProperty(mark, "tone", on ? QStringLiteral("green")
-                                                           : QStringLiteral("orange"));
-                     });
+    QObject::connect(
+        &page, &TAlarmPageBase::markChanged, mark, [mark](const QString& text, bool on) {
+            mark->setText(text);
+            // The mark is a glyph; a screen reader says the state in words.
+            mark->setAccessibleName(on ? QStringLiteral("On") : QStringLiteral("Off"));
+            SetStyleProperty(mark, "tone", on ? QStringLiteral("green") : QStringLiteral("orange"));
+        });
 }

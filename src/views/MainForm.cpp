@@ -355,12 +355,17 @@ void TMainForm::SetConnectionState(int state) {
                       ui->Label_StatusBar_CPA_UNI, ui->Label_StatusBar_GNSSStatus,
                       ui->Label_StatusBar_MIOT})
         l->clear();
+    for (QLabel* mark : {ui->Label_StatusBar_Anchor_UNI, ui->Label_StatusBar_CPA_UNI})
+        mark->setAccessibleName({});
     SetStyleProperty(ui->Label_StatusBar_CloudConnection, "tone", QStringLiteral("grey"));
     ui->Glyph_StatusBar_CloudConnection->setPixmap(
         SvgIcon(QStringLiteral("cloud-disconnected"), QColor(0x9A, 0xA8, 0xB6)).pixmap(18, 18));
     ui->Panel_StatusBar_Device->setEnabled(false);
     ShowAdminMode(false);
     ui->Label_StatusBar_MIOT_UNI->clear();
+    ui->Label_StatusBar_MIOT_UNI->setAccessibleName(
+        QStringLiteral("Cloud service state not known"));
+    ui->Glyph_StatusBar_CloudConnection->setAccessibleName(QStringLiteral("Cloud not connected"));
     for (TLamp* lamp : ui->Layout_LED->findChildren<TLamp*>())
         lamp->setOff();
     setNavigationEnabled(false, false);
@@ -394,6 +399,7 @@ void TMainForm::ApplyDeviceType(TDeviceGroup group, bool lan) {
 void TMainForm::ShowAdminMode(bool on) {
     m_setup->tabs()->setTabVisible(int(TSetupTab::Admin), on);
     ui->Panel_StatusBar_Admin->setVisible(on);
+    m_connection->ShowAdminMode(on);
     ui->Image_StatusBar_AdminPW->setVisible(on);
     ui->Image_StatusBar_AdminDongle->setVisible(false);
     ui->Button_Admin->setVisible(on);
@@ -405,14 +411,20 @@ void TMainForm::ShowCloudState() {
     ui->Label_StatusBar_MIOT->setText(QStringLiteral("SABLO"));
     const bool on = m_cloud->CloudOn();
     ui->Label_StatusBar_MIOT_UNI->setText(on ? QStringLiteral("✔") : QStringLiteral("✖"));
-    SetStyleProperty(ui->Label_StatusBar_MIOT_UNI, "tone", on ? QStringLiteral("green")
-                                                              : QStringLiteral("orange"));
+    ui->Label_StatusBar_MIOT_UNI->setAccessibleName(on ? QStringLiteral("Cloud service on")
+                                                       : QStringLiteral("Cloud service off"));
+    SetStyleProperty(ui->Label_StatusBar_MIOT_UNI, "tone",
+                     on ? QStringLiteral("green") : QStringLiteral("orange"));
     // No cloud picture while the administrator mode is on.
     if (m_controller.bAdminMode) {
         ui->Glyph_StatusBar_CloudConnection->clear();
+        ui->Glyph_StatusBar_CloudConnection->setAccessibleName(
+            QStringLiteral("Cloud state hidden"));
         return;
     }
     const bool connected = m_cloud->CloudConnected();
+    ui->Glyph_StatusBar_CloudConnection->setAccessibleName(
+        connected ? QStringLiteral("Cloud connected") : QStringLiteral("Cloud not connected"));
     ui->Glyph_StatusBar_CloudConnection->setPixmap(
         SvgIcon(connected ? QStringLiteral("cloud-connected") : QStringLiteral("cloud-disconnected"),
                 connected ? QColor(0x5B, 0xD2, 0x7A) : QColor(0x9A, 0xA8, 0xB6))
