@@ -5,24 +5,13 @@
 #include "app/Controller.h"
 #include "views/ConnectionPage.h"
 #include "views/MainForm.h"
+#include "views/Styles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QGuiApplication>
-#include <QStyleFactory>
 #include <cstdio>
 #include <string_view>
-
-namespace {
-
-void applyLook(QApplication& app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFile sheet(QStringLiteral(":/kora.qss"));
-    if (sheet.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
-}
-
-} // namespace
 
 namespace {
 
@@ -98,7 +87,7 @@ int main(int argc, char** argv) {
                                    QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions({port, demo, model, screenshots, noDiscovery, replay, speed});
     parser.process(app);
-    applyLook(app);
+    ApplyWindowLook(app);
 
     if (parser.isSet(replay) && !parser.isSet(demo) && !parser.isSet(screenshots)) {
         std::fprintf(stderr, "kora-tool: --replay plays its log through the simulated "
