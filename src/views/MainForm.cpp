@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -34,8 +35,21 @@ namespace {
 constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 480;
 
-void addPage(QWidget* holder, QWidget* page) {
-    holder->layout()->addWidget(page);
+/// `scrolled`: a page taller than the smallest window scrolls instead of squeezing its form
+/// (the Setup and Diagnostics pages scroll in each tab).
+void addPage(QWidget* holder, QWidget* page, bool scrolled = false) {
+    if (!scrolled) {
+        holder->layout()->addWidget(page);
+        return;
+    }
+    auto* scroll = new QScrollArea(holder);
+    scroll->setObjectName(holder->objectName() + QStringLiteral("_Scroll"));
+    scroll->setProperty("tabPage", true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(page);
+    holder->layout()->addWidget(scroll);
 }
 
 } // namespace
@@ -57,8 +71,8 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     m_diagnostics = new TDiagnosticsPage;
     m_messenger = new TMessengerPage;
     addPage(ui->MainTab_Start, m_start);
-    addPage(ui->MainTab_Connection, m_connection);
-    addPage(ui->MainTab_BaseInput, m_baseInput);
+    addPage(ui->MainTab_Connection, m_connection, true);
+    addPage(ui->MainTab_BaseInput, m_baseInput, true);
     addPage(ui->MainTab_Setup, m_setup);
     addPage(ui->MainTab_Diagnostics, m_diagnostics);
     addPage(ui->MainTab_Messenger, m_messenger);

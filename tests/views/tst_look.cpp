@@ -14,6 +14,7 @@
 #include "views/Styles.h"
 #include "views/VerInfoPopup.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -62,11 +63,26 @@ QStringList cutLabels(QWidget* root) {
     QStringList cut;
     for (QLabel* label : root->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(root->window()) || !label->isVisible()) continue;
-        if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
-            continue;
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
         const QFontMetrics metrics(label->font());
-        const int room = label->contentsRect().width() - 2 * qMax(0, label->indent());
-        for (const QString& line : label->text().split(u'\n')) {
+        const QRect box = label->contentsRect();
+        if (label->wordWrap()) {
+            const int need = label->heightForWidth(label->width());
+            if (need > label->height() + 1)
+                cut << QStringLiteral("%1 \"%2\" needs %3 px high, has %4")
+                           .arg(label->objectName(), label->text().left(40))
+                           .arg(need)
+                           .arg(label->height());
+            continue;
+        }
+        const QStringList lines = label->text().split(u'\n');
+        if (box.height() + 1 < metrics.height() * int(lines.size()))
+            cut << QStringLiteral("%1 \"%2\" needs %3 px high, has %4")
+                       .arg(label->objectName(), label->text())
+                       .arg(metrics.height() * lines.size())
+                       .arg(box.height());
+        const int room = box.width() - 2 * qMax(0, label->indent());
+        for (const QString& line : lines) {
             const int need = metrics.horizontalAdvance(line);
             if (need > room + 1)
                 cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4")
@@ -74,6 +90,19 @@ QStringList cutLabels(QWidget* root) {
                            .arg(need)
                            .arg(room);
         }
+    }
+    // Fields squeezed below their own height cut their text.
+    for (QWidget* field : root->findChildren<QWidget*>()) {
+        const bool isField = qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field) ||
+                             qobject_cast<QAbstractSpinBox*>(field);
+        if (!isField || !field->isVisible() || qobject_cast<QComboBox*>(field->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+            continue;
+        if (field->height() + 1 < field->minimumSizeHint().height())
+            cut << QStringLiteral("%1 is %2 px high, needs %3")
+                       .arg(field->objectName())
+                       .arg(field->height())
+                       .arg(field->minimumSizeHint().height());
     }
     return cut;
 }
