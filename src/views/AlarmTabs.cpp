@@ -30,11 +30,11 @@ void watchKeys(QSpinBox* box, QObject* filter) {
     if (auto* edit = box->findChild<QLineEdit*>()) edit->installEventFilter(filter);
 }
 
-void markField(QWidget* w, bool refused) {
+void markField(QWidget* w, bool refused, const QString& reason = {}) {
     if (!w) return;
     if (refused) {
         SetStyleName(w, QStringLiteral("numberboxstyle_Error"));
-        Shake(w);
+        Shake(w, reason);
     } else {
         StopShake(w);
         SetStyleName(w, QStringLiteral("numberboxstyle"));
@@ -71,7 +71,7 @@ TCpaTab::TCpaTab(TCpaPage& page, QWidget* parent)
         showHint(m_page.Hint(), ui->Layout_SetupCPA_InputHint, ui->Label_SetupCPA_InputHint);
     });
     connect(&m_page, &TCpaPage::fieldRefused, this, [this](TAlarmField f) {
-        markField(box(f), true);
+        markField(box(f), true, m_page.Hint().text);
         if (QSpinBox* b = box(f)) b->setFocus();
     });
     connect(&m_page, &TCpaPage::fieldAccepted, this,
@@ -151,7 +151,7 @@ TAnchorTab::TAnchorTab(TAnchorPage& page, QWidget* parent)
         showHint(m_page.Hint(), ui->Layout_SetupAnchor_InputHint, ui->Label_SetupAnchor_InputHint);
     });
     connect(&m_page, &TAnchorPage::fieldRefused, this, [this](TAlarmField) {
-        markField(ui->NumberBox_SetupAnchor_Meter, true);
+        markField(ui->NumberBox_SetupAnchor_Meter, true, m_page.Hint().text);
         ui->NumberBox_SetupAnchor_Meter->setFocus();
     });
     connect(&m_page, &TAnchorPage::fieldAccepted, this,

@@ -93,7 +93,7 @@ void Shake(QWidget* widget, const QString& reason) {
     StopShake(widget);
     widget->setProperty(kPlainDescription, widget->accessibleDescription());
     setDescription(widget, reason.isEmpty()
-                               ? QStringLiteral("Refused: that key is not allowed in this field.")
+                               ? QStringLiteral("Refused: not allowed in this field.")
                                : reason);
     const QPoint home = widget->pos();
     auto* animation = new QPropertyAnimation(widget, "pos", widget);

@@ -21,7 +21,7 @@ void SetStyleProperty(QWidget* widget, const char* name, const QVariant& value);
 
 /// The short sideways shake of a field whose input was refused (0.2 s). A second call while it
 /// runs restarts it; `StopShake` ends it and puts the field back. The refusal is also said in
-/// words, as the field's accessible description (`reason`, or that the key is not allowed),
+/// words, as the field's accessible description (`reason`, or that the input is not allowed),
 /// until `StopShake` takes it back.
 void Shake(QWidget* widget, const QString& reason = {});
 void StopShake(QWidget* widget);

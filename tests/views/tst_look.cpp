@@ -6,8 +6,10 @@
 #include "WindowRig.h"
 
 #include "ui_BaseInputPage.h"
+#include "ui_CpaTab.h"
 #include "ui_MainForm.h"
 #include "ui_VerInfoPopup.h"
+#include "views/AlarmTabs.h"
 #include "views/BaseInputPage.h"
 #include "views/PlaceholderPages.h"
 #include "views/RestoreDialog.h"
@@ -238,6 +240,21 @@ void TestLook::refusedKeyIsSaid() {
     QTest::keyClick(name, Qt::Key_X);
     QCOMPARE(accessibleDescription(name), plain);
     QTest::keyClick(name, Qt::Key_Backspace);
+
+    // A number box says the hint the tab shows.
+    w().ShowSetupTab(TSetupTab::Cpa);
+    Ui::CpaTab& cpa =
+        w().setupPage().tabs()->widget(int(TSetupTab::Cpa))->findChild<TCpaTab*>()->form();
+    QSpinBox* tcpa = cpa.NumberBox_SetupCPA_tCPA;
+    const QString plainBox = accessibleDescription(tcpa);
+    tcpa->setFocus();
+    QTest::keyClick(tcpa, Qt::Key_X);
+    QCOMPARE(accessibleDescription(tcpa), cpa.Label_SetupCPA_InputHint->text());
+    QVERIFY(!accessibleDescription(tcpa).isEmpty());
+    QTest::keyClick(tcpa, Qt::Key_End);
+    QTest::keyClick(tcpa, Qt::Key_Backspace);
+    QTest::keyClick(tcpa, Qt::Key_0);
+    QCOMPARE(accessibleDescription(tcpa), plainBox);
 }
 
 void TestLook::noLabelCutAtMinimumSize() {
