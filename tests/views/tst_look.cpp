@@ -9,12 +9,14 @@
 #include "ui_CpaTab.h"
 #include "ui_MainForm.h"
 #include "ui_VerInfoPopup.h"
+#include "ui_WiFiG1Tab.h"
 #include "views/AlarmTabs.h"
 #include "views/BaseInputPage.h"
 #include "views/PlaceholderPages.h"
 #include "views/RestoreDialog.h"
 #include "views/Styles.h"
 #include "views/VerInfoPopup.h"
+#include "views/WiFiG1Tab.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -124,6 +126,7 @@ private slots:
     void noLabelCutAtMinimumSize();
     void factoryResetAsksOnlyItsQuestion();
     void darkDesktopStaysReadable();
+    void usbPowerNoteOnFirstGenerationTab();
 
 private:
     TMainForm& w() { return *rig->window; }
@@ -334,6 +337,25 @@ void TestLook::darkDesktopStaysReadable() {
     QVERIFY2(back.lightness() > 200, qPrintable(back.name()));
     QVERIFY(list->palette().color(QPalette::Text).lightness() < 80);
     QVERIFY(w().palette().color(QPalette::Window).lightness() > 200);
+}
+
+void TestLook::usbPowerNoteOnFirstGenerationTab() {
+    // A first-generation unit on USB power only: its Wi-Fi tab says the module is off.
+    SimOptions options;
+    options.partNumber = "M51340";
+    options.usbPowerOnly = true;
+    WindowRig usb(options);
+    if (!usb.start()) QSKIP("no pseudo-terminal on this system");
+    QVERIFY(usb.connect());
+    TKoraController& c = *usb.controller;
+    usb.window->ShowDiagnosticsTab(TDiagTab::Status); // the status page reads the supply
+    QVERIFY(QTest::qWaitFor([&c] { return c.bUSBPowerOnly; }, 15000 * slowdown()));
+    usb.window->ShowSetupTab(TSetupTab::WiFiG1);
+    c.ClockTick();
+    auto* tab =
+        usb.window->setupPage().tabs()->widget(int(TSetupTab::WiFiG1))->findChild<TWiFiG1Tab*>();
+    QVERIFY(tab);
+    QVERIFY(tab->form().Panel_SetupWiFi_USBPower->isVisible());
 }
 
 QTEST_MAIN(TestLook)
