@@ -77,11 +77,11 @@ QString fileName(const QString& text) {
 
 } // namespace
 
-bool TScreenshots::Run(TMainForm& window, const QString& directory) {
+bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) {
     QDir().mkpath(directory);
     Shooter shooter(window, directory);
     TKoraController& c = window.controller();
-    window.resize(1040, 720);
+    window.resize(size);
     window.show();
     settle(400);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class TMainForm;
@@ -8,6 +9,7 @@ class TMainForm;
 /// one PNG of each into a folder: pictures for the README and for review without a display.
 namespace TScreenshots {
 /// Shows the window, connects, walks, writes, closes. Runs the event loop until done; returns
-/// whether every picture was written.
-bool Run(TMainForm& window, const QString& directory);
+/// whether every picture was written. `size` is the window's size (the smallest window shows
+/// what the pages do when squeezed).
+bool Run(TMainForm& window, const QString& directory, QSize size = QSize(1040, 720));
 } // namespace TScreenshots

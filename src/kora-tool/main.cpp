@@ -5,24 +5,13 @@
 #include "app/Controller.h"
 #include "views/ConnectionPage.h"
 #include "views/MainForm.h"
+#include "views/Styles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFile>
 #include <QGuiApplication>
-#include <QStyleFactory>
 #include <cstdio>
 #include <string_view>
-
-namespace {
-
-void applyLook(QApplication& app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFile sheet(QStringLiteral(":/kora.qss"));
-    if (sheet.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
-}
-
-} // namespace
 
 namespace {
 
@@ -84,6 +73,10 @@ int main(int argc, char** argv) {
         QStringLiteral("Connect to a simulated transponder, walk every page and pop-up, write "
                        "one PNG each into DIR, and quit."),
         QStringLiteral("DIR"));
+    const QCommandLineOption windowSize(
+        QStringLiteral("size"),
+        QStringLiteral("With --screenshots: the window's size, e.g. 640x480 (default 1040x720)."),
+        QStringLiteral("WxH"), QStringLiteral("1040x720"));
     const QCommandLineOption noDiscovery(
         QStringLiteral("no-discovery"),
         QStringLiteral("Do not look for Wi-Fi modules on the local networks at start."));
@@ -96,9 +89,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    QStringLiteral("Playback speed of --replay (default 1)."),
                                    QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({port, demo, model, screenshots, noDiscovery, replay, speed});
+    parser.addOptions({port, demo, model, screenshots, windowSize, noDiscovery, replay, speed});
     parser.process(app);
-    applyLook(app);
+    ApplyWindowLook(app);
 
     if (parser.isSet(replay) && !parser.isSet(demo) && !parser.isSet(screenshots)) {
         std::fprintf(stderr, "kora-tool: --replay plays its log through the simulated "
@@ -134,8 +127,15 @@ int main(int argc, char** argv) {
     if (parser.isSet(port)) extraPorts.prepend(parser.value(port));
     window.connectionPage().SetExtraPorts(extraPorts);
 
-    if (parser.isSet(screenshots))
-        return TScreenshots::Run(window, parser.value(screenshots)) ? 0 : 1;
+    if (parser.isSet(screenshots)) {
+        const QStringList wh = parser.value(windowSize).split(u'x');
+        const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+        if (wh.size() != 2 || size.width() <= 0 || size.height() <= 0) {
+            std::fprintf(stderr, "kora-tool: --size: expected WIDTHxHEIGHT, e.g. 640x480\n");
+            return 2;
+        }
+        return TScreenshots::Run(window, parser.value(screenshots), size) ? 0 : 1;
+    }
 
     window.resize(1040, 720);
     window.show();

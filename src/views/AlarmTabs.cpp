@@ -30,11 +30,11 @@ void watchKeys(QSpinBox* box, QObject* filter) {
     if (auto* edit = box->findChild<QLineEdit*>()) edit->installEventFilter(filter);
 }
 
-void markField(QWidget* w, bool refused) {
+void markField(QWidget* w, bool refused, const QString& reason = {}) {
     if (!w) return;
     if (refused) {
         SetStyleName(w, QStringLiteral("numberboxstyle_Error"));
-        Shake(w);
+        Shake(w, reason);
     } else {
         StopShake(w);
         SetStyleName(w, QStringLiteral("numberboxstyle"));
@@ -57,6 +57,7 @@ TCpaTab::TCpaTab(TCpaPage& page, QWidget* parent)
     watchKeys(ui->NumberBox_SetupCPA_tCPA, this);
     for (QSpinBox* b : {ui->NumberBox_SetupCPA_CPA, ui->NumberBox_SetupCPA_tCPA})
         connect(b, &QSpinBox::valueChanged, this, [this] {
+            showMiles();
             if (!m_filling) m_page.Edited();
         });
     connect(ui->Rectangle_SetupCPA_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
@@ -70,7 +71,7 @@ TCpaTab::TCpaTab(TCpaPage& page, QWidget* parent)
         showHint(m_page.Hint(), ui->Layout_SetupCPA_InputHint, ui->Label_SetupCPA_InputHint);
     });
     connect(&m_page, &TCpaPage::fieldRefused, this, [this](TAlarmField f) {
-        markField(box(f), true);
+        markField(box(f), true, m_page.Hint().text);
         if (QSpinBox* b = box(f)) b->setFocus();
     });
     connect(&m_page, &TCpaPage::fieldAccepted, this,
@@ -99,8 +100,16 @@ void TCpaTab::show() {
     if (!shown.tcpaMinutes.isEmpty())
         ui->NumberBox_SetupCPA_tCPA->setValue(shown.tcpaMinutes.toInt());
     m_filling = false;
+    showMiles();
     markField(ui->NumberBox_SetupCPA_CPA, false);
     markField(ui->NumberBox_SetupCPA_tCPA, false);
+}
+
+void TCpaTab::showMiles() {
+    // The page programs metres; the ship list and the alarm speak in nautical miles.
+    ui->Label_SetupCPA_CPA_Unit->setText(QStringLiteral("meter ( ") +
+                                         CpaMilesText(ui->NumberBox_SetupCPA_CPA->value()) +
+                                         QStringLiteral(" )"));
 }
 
 void TCpaTab::showEvent(QShowEvent* event) {
@@ -142,7 +151,7 @@ TAnchorTab::TAnchorTab(TAnchorPage& page, QWidget* parent)
         showHint(m_page.Hint(), ui->Layout_SetupAnchor_InputHint, ui->Label_SetupAnchor_InputHint);
     });
     connect(&m_page, &TAnchorPage::fieldRefused, this, [this](TAlarmField) {
-        markField(ui->NumberBox_SetupAnchor_Meter, true);
+        markField(ui->NumberBox_SetupAnchor_Meter, true, m_page.Hint().text);
         ui->NumberBox_SetupAnchor_Meter->setFocus();
     });
     connect(&m_page, &TAnchorPage::fieldAccepted, this,
@@ -183,10 +192,11 @@ bool TAnchorTab::eventFilter(QObject* watched, QEvent* event) {
 // --- status bar --------------------------------------------------------------------------------
 
 void BindAlarmMark(QLabel* mark, TAlarmPageBase& page) {
-    QObject::connect(&page, &TAlarmPageBase::markChanged, mark,
-                     [mark](const QString& text, bool on) {
-                         mark->setText(text);
-                         SetStyleProperty(mark, "tone", on ? QStringLiteral("green")
-                                                           : QStringLiteral("orange"));
-                     });
+    QObject::connect(
+        &page, &TAlarmPageBase::markChanged, mark, [mark](const QString& text, bool on) {
+            mark->setText(text);
+            // The mark is a glyph; a screen reader says the state in words.
+            mark->setAccessibleName(on ? QStringLiteral("On") : QStringLiteral("Off"));
+            SetStyleProperty(mark, "tone", on ? QStringLiteral("green") : QStringLiteral("orange"));
+        });
 }

@@ -28,6 +28,7 @@ protected:
 
 private:
     void show();
+    void showMiles();
     QSpinBox* box(TAlarmField field) const;
 
     std::unique_ptr<Ui::CpaTab> ui;

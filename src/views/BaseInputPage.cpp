@@ -38,7 +38,7 @@ void TRepeatMmsiPopup::Popup() {
 void TRepeatMmsiPopup::ShowMismatch() {
     ui->Label_BaseInput_RepeatMMSI_Error->show();
     SetStyleName(ui->Edit_BaseInput_RepeatMMSI, QStringLiteral("editstyle_Error"));
-    Shake(ui->Edit_BaseInput_RepeatMMSI);
+    Shake(ui->Edit_BaseInput_RepeatMMSI, ui->Label_BaseInput_RepeatMMSI_Error->text());
     ui->Edit_BaseInput_RepeatMMSI->setFocus();
 }
 

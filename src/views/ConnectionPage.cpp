@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QToolButton>
 
 namespace {
 
@@ -43,8 +44,16 @@ TConnectionPage::TConnectionPage(TKoraController& controller, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ConnectionPage>()), m_controller(controller) {
     ui->setupUi(this);
     ShowDevicePicture(true);
+    // The picture's place stays reserved while no transponder is known, so the page does not
+    // move when it appears.
+    QSizePolicy keep = ui->Image_Connection_KORA->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ui->Image_Connection_KORA->setSizePolicy(keep);
     ui->Image_Connection_KORA->hide();
     ui->Image_Connection_KORAS->hide();
+    connect(ui->Button_Connection_Advanced, &QToolButton::toggled, this,
+            [this] { showTerminal(); });
+    showTerminal();
     ui->Label_Connection_Log->hide();
     ui->Memo_Connection_Status->hide();
 
@@ -203,6 +212,7 @@ void TConnectionPage::ShowConnectionState(int state) {
         SetStyleProperty(label, "tone", QStringLiteral("yellow"));
         label->setText(QStringLiteral("please wait..."));
         ui->Switch_Connection->setEnabled(false);
+        ui->Rectangle_ConnectOverlay->setAccessibleName(QStringLiteral("Cancel connecting"));
         ui->Label_Connection_Log->show();
         ui->Memo_Connection_Status->show();
         break;
@@ -245,6 +255,21 @@ void TConnectionPage::ShowConnectionState(int state) {
         break;
     }
     }
+}
+
+void TConnectionPage::ShowAdminMode(bool on) {
+    m_adminMode = on;
+    showTerminal();
+}
+
+void TConnectionPage::showTerminal() {
+    // The terminal shows the tool's own counters: for the administrator, or on request.
+    QToolButton* advanced = ui->Button_Connection_Advanced;
+    const bool shown = m_adminMode || advanced->isChecked();
+    advanced->setVisible(!m_adminMode);
+    advanced->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    ui->Label_Connection_Terminal->setVisible(shown);
+    ui->Memo_Connection_Terminal->setVisible(shown);
 }
 
 void TConnectionPage::ShowBusy(bool on) {

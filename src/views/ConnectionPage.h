@@ -33,14 +33,18 @@ public:
     /// Enables the group of the link chosen (after `Button_ConnectionClick`).
     void EnableSelectedGroup();
     void ShowDevicePicture(bool koraS);
+    /// The administrator sees the terminal always; others open it with "Advanced".
+    void ShowAdminMode(bool on);
 
 private:
     void selectUsb(bool usb);
     void fillHosts();
     void appendLog(const QString& line);
+    void showTerminal();
 
     std::unique_ptr<Ui::ConnectionPage> ui;
     TKoraController& m_controller;
     QStringList m_extraPorts;
     int m_requestLine = -1; ///< the log line of the running read-out group
+    bool m_adminMode = false;
 };

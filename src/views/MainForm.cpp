@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -34,8 +35,21 @@ namespace {
 constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 480;
 
-void addPage(QWidget* holder, QWidget* page) {
-    holder->layout()->addWidget(page);
+/// `scrolled`: a page taller than the smallest window scrolls instead of squeezing its form
+/// (the Setup and Diagnostics pages scroll in each tab).
+void addPage(QWidget* holder, QWidget* page, bool scrolled = false) {
+    if (!scrolled) {
+        holder->layout()->addWidget(page);
+        return;
+    }
+    auto* scroll = new QScrollArea(holder);
+    scroll->setObjectName(holder->objectName() + QStringLiteral("_Scroll"));
+    scroll->setProperty("tabPage", true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(page);
+    holder->layout()->addWidget(scroll);
 }
 
 } // namespace
@@ -57,8 +71,8 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     m_diagnostics = new TDiagnosticsPage;
     m_messenger = new TMessengerPage;
     addPage(ui->MainTab_Start, m_start);
-    addPage(ui->MainTab_Connection, m_connection);
-    addPage(ui->MainTab_BaseInput, m_baseInput);
+    addPage(ui->MainTab_Connection, m_connection, true);
+    addPage(ui->MainTab_BaseInput, m_baseInput, true);
     addPage(ui->MainTab_Setup, m_setup);
     addPage(ui->MainTab_Diagnostics, m_diagnostics);
     addPage(ui->MainTab_Messenger, m_messenger);
@@ -373,12 +387,17 @@ void TMainForm::SetConnectionState(int state) {
                       ui->Label_StatusBar_CPA_UNI, ui->Label_StatusBar_GNSSStatus,
                       ui->Label_StatusBar_MIOT})
         l->clear();
+    for (QLabel* mark : {ui->Label_StatusBar_Anchor_UNI, ui->Label_StatusBar_CPA_UNI})
+        mark->setAccessibleName({});
     SetStyleProperty(ui->Label_StatusBar_CloudConnection, "tone", QStringLiteral("grey"));
     ui->Glyph_StatusBar_CloudConnection->setPixmap(
         SvgIcon(QStringLiteral("cloud-disconnected"), QColor(0x9A, 0xA8, 0xB6)).pixmap(18, 18));
     ui->Panel_StatusBar_Device->setEnabled(false);
     ShowAdminMode(false);
     ui->Label_StatusBar_MIOT_UNI->clear();
+    ui->Label_StatusBar_MIOT_UNI->setAccessibleName(
+        QStringLiteral("Cloud service state not known"));
+    ui->Glyph_StatusBar_CloudConnection->setAccessibleName(QStringLiteral("Cloud not connected"));
     for (TLamp* lamp : ui->Layout_LED->findChildren<TLamp*>())
         lamp->setOff();
     setNavigationEnabled(false, false);
@@ -413,6 +432,7 @@ void TMainForm::ApplyDeviceType(TDeviceGroup group, bool lan) {
 void TMainForm::ShowAdminMode(bool on) {
     m_setup->tabs()->setTabVisible(int(TSetupTab::Admin), on);
     ui->Panel_StatusBar_Admin->setVisible(on);
+    m_connection->ShowAdminMode(on);
     ui->Image_StatusBar_AdminPW->setVisible(on);
     ui->Image_StatusBar_AdminDongle->setVisible(false);
     ui->Button_Admin->setVisible(on);
@@ -424,14 +444,20 @@ void TMainForm::ShowCloudState() {
     ui->Label_StatusBar_MIOT->setText(QStringLiteral("SABLO"));
     const bool on = m_cloud->CloudOn();
     ui->Label_StatusBar_MIOT_UNI->setText(on ? QStringLiteral("✔") : QStringLiteral("✖"));
-    SetStyleProperty(ui->Label_StatusBar_MIOT_UNI, "tone", on ? QStringLiteral("green")
-                                                              : QStringLiteral("orange"));
+    ui->Label_StatusBar_MIOT_UNI->setAccessibleName(on ? QStringLiteral("Cloud service on")
+                                                       : QStringLiteral("Cloud service off"));
+    SetStyleProperty(ui->Label_StatusBar_MIOT_UNI, "tone",
+                     on ? QStringLiteral("green") : QStringLiteral("orange"));
     // No cloud picture while the administrator mode is on.
     if (m_controller.bAdminMode) {
         ui->Glyph_StatusBar_CloudConnection->clear();
+        ui->Glyph_StatusBar_CloudConnection->setAccessibleName(
+            QStringLiteral("Cloud state hidden"));
         return;
     }
     const bool connected = m_cloud->CloudConnected();
+    ui->Glyph_StatusBar_CloudConnection->setAccessibleName(
+        connected ? QStringLiteral("Cloud connected") : QStringLiteral("Cloud not connected"));
     ui->Glyph_StatusBar_CloudConnection->setPixmap(
         SvgIcon(connected ? QStringLiteral("cloud-connected") : QStringLiteral("cloud-disconnected"),
                 connected ? QColor(0x5B, 0xD2, 0x7A) : QColor(0x9A, 0xA8, 0xB6))

@@ -3,6 +3,7 @@
 
 #include "views/MainForm.h"
 
+#include "app/Controller.h"
 #include "app/pages/AdminMode.h"
 #include "app/pages/AlarmPages.h"
 #include "app/pages/CloudPage.h"
@@ -41,7 +42,12 @@ void TMainForm::CreateTabs() {
     m_setup->SetTabContent(TSetupTab::Flash, new TFlashTab(*flash));
     auto* module = new TWiFiModulePage(m_controller, *m_popup, this);
     connect(module, &TWiFiModulePage::connectionStatus, this, statusText);
-    m_setup->SetTabContent(TSetupTab::WiFiG1, new TWiFiG1Tab(*module));
+    auto* moduleTab = new TWiFiG1Tab(*module);
+    m_setup->SetTabContent(TSetupTab::WiFiG1, moduleTab);
+    // The supply is read once a second: the USB programming mode note follows it.
+    connect(&m_controller, &TKoraController::clockTicked, moduleTab, [this, moduleTab] {
+        moduleTab->ShowUsbPowerNote(m_controller.KORA_Connected && m_controller.bUSBPowerOnly);
+    });
     m_setup->SetTabContent(TSetupTab::WiFiG2,
                            new TWiFiG2Tab(*new TWiFiStationPage(m_controller, *m_popup, this)));
     m_setup->SetTabContent(TSetupTab::Interfaces,

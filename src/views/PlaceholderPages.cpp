@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 
 void SetTabPageContent(QTabWidget* tabs, int index, QWidget* content) {
     QWidget* page = tabs->widget(index);
@@ -13,7 +14,15 @@ void SetTabPageContent(QTabWidget* tabs, int index, QWidget* content) {
     for (QLabel* placeholder : page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         if (placeholder->objectName().endsWith(u"_Placeholder")) delete placeholder;
     page->layout()->setContentsMargins(0, 0, 0, 0);
-    page->layout()->addWidget(content);
+    // A form larger than the smallest window scrolls instead of squeezing its labels.
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(content->objectName() + QStringLiteral("_Scroll"));
+    scroll->setProperty("tabPage", true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    page->layout()->addWidget(scroll);
 }
 
 TSetupPage::TSetupPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::SetupPage>()) {

@@ -17,12 +17,20 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
     m_model = new TRestoreModel(this);
     ui->Table_Restore_Settings->setModel(m_model);
     ui->Table_Restore_Settings->verticalHeader()->hide();
+    // The comparison takes the room: the setting's name whole, the two values wrapped into
+    // their row rather than cut, every header whole.
     QHeaderView* header = ui->Table_Restore_Settings->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    resize(820, 560);
+    header->setTextElideMode(Qt::ElideNone);
+    header->setMinimumSectionSize(
+        header->fontMetrics().horizontalAdvance(QStringLiteral("On the transponder")) + 24);
+    resize(940, 660);
     ui->Table_Restore_Settings->setSelectionMode(QAbstractItemView::NoSelection);
-    ui->Table_Restore_Settings->setWordWrap(false);
+    ui->Table_Restore_Settings->setWordWrap(true);
+    ui->Table_Restore_Settings->setTextElideMode(Qt::ElideNone);
+    ui->Table_Restore_Settings->verticalHeader()->setSectionResizeMode(
+        QHeaderView::ResizeToContents);
 
     connect(&m_page, &TConfigPage::planChanged, this, &TRestoreDialog::showPlan);
     connect(ui->Edit_Restore_Mmsi, &QLineEdit::textEdited, this,
@@ -98,6 +106,11 @@ void TRestoreDialog::showPlan() {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(unticked.contains(job.first) ? Qt::Unchecked : Qt::Checked);
     }
+    // The list is as high as its groups, no more: the room stays with the comparison.
+    QListWidget* groups = ui->List_Restore_Groups;
+    const int rows = qMax(1, groups->count());
+    const int rowHeight = qMax(groups->sizeHintForRow(0), groups->fontMetrics().height() + 4);
+    groups->setFixedHeight(qMin(150, rows * rowHeight + 2 * groups->frameWidth() + 4));
     const bool mmsi = m_page.MmsiUnset();
     ui->Label_Restore_Mmsi->setVisible(mmsi);
     ui->Edit_Restore_Mmsi->setVisible(mmsi);

@@ -2,7 +2,13 @@
 
 #include <QString>
 
+class QApplication;
 class QWidget;
+
+/// The window's look for the whole application: the Fusion style, a light palette of the
+/// style sheet's own colours (a dark desktop palette would otherwise show through wherever the
+/// sheet leaves a colour to the palette) and the style sheet.
+void ApplyWindowLook(QApplication& app);
 
 /// The named styles of the pages ("editstyle", "editstyle_Error", "numberboxstyle",
 /// "numberboxstyle_Error", "tabitemstyle", "tabitemstyle_Active"): a dynamic property that the
@@ -14,6 +20,8 @@ QString StyleName(const QWidget* widget);
 void SetStyleProperty(QWidget* widget, const char* name, const QVariant& value);
 
 /// The short sideways shake of a field whose input was refused (0.2 s). A second call while it
-/// runs restarts it; `StopShake` ends it and puts the field back.
-void Shake(QWidget* widget);
+/// runs restarts it; `StopShake` ends it and puts the field back. The refusal is also said in
+/// words, as the field's accessible description (`reason`, or that the input is not allowed),
+/// until `StopShake` takes it back.
+void Shake(QWidget* widget, const QString& reason = {});
 void StopShake(QWidget* widget);

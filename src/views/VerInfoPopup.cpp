@@ -1,8 +1,8 @@
 #include "views/VerInfoPopup.h"
 
 #include "app/Controller.h"
-#include "app/pages/DeviceInfo.h"
 #include "app/config/ConfigPage.h"
+#include "app/pages/DeviceInfo.h"
 #include "ui_VerInfoPopup.h"
 #include "views/RestoreDialog.h"
 
@@ -48,18 +48,21 @@ TVerInfoPopup::TVerInfoPopup(TKoraController& controller, TConfigPage& config, Q
     connect(&controller, &TKoraController::connectionStateChanged, this, [this](int state) {
         if (state != 2) return;
         ui->Layout_Factory_Reset->hide();
+        ui->Button_Info_FactoryReset->hide();
         ui->Layout_Info_OnReset->show();
     });
 
     connect(ui->Button_InfoOnReset, &QPushButton::clicked, this, [this] {
-        ui->Layout_Info_OnReset->hide();
-        ui->Layout_Info_VerData->hide();
+        // The reset view asks one question with two answers: nothing else stays in the way.
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 ui->Layout_Info_OnReset, ui->Layout_Info_VerData, ui->Button_Info_Update,
+                 ui->Button_Info_Copy, ui->Button_Info_SaveConfig, ui->Button_Info_LoadConfig})
+            w->hide();
         ui->Layout_Factory_Reset->show();
         ui->Button_Info_FactoryReset->show();
-        ui->Button_Info_Update->hide();
         ui->Button_Info_OK->setText(QStringLiteral("Cancel"));
         ui->Button_Info_OK->setFocus();
-        adjustSize();
+        keepWidth();
     });
     connect(ui->Button_Info_FactoryReset, &QPushButton::clicked, this, [this] {
         ui->Button_Info_OK->setText(QStringLiteral("OK"));
@@ -91,6 +94,8 @@ void TVerInfoPopup::showModuleCaptions(TDeviceGroup group) {
 void TVerInfoPopup::Popup() {
     ui->Layout_Info_VerData->show();
     ui->Layout_Factory_Reset->hide();
+    ui->Button_Info_FactoryReset->hide();
+    ui->Button_Info_Copy->show();
     ui->Button_Info_OK->setText(QStringLiteral("OK"));
     ui->Layout_Info_OnReset->setVisible(m_controller.KORA_Connected);
     ui->Button_Info_SaveConfig->setVisible(m_controller.KORA_Connected);
@@ -99,6 +104,15 @@ void TVerInfoPopup::Popup() {
     adjustSize();
     open();
     ui->Button_Info_OK->setFocus();
+}
+
+void TVerInfoPopup::keepWidth() {
+    // The wrapped question gets its height for the width the pop-up already has: shrinking to
+    // the smallest width would cut the buttons.
+    const int width = qMax(this->width(), minimumWidth());
+    layout()->activate();
+    resize(width,
+           qMax(layout()->totalHeightForWidth(width), layout()->totalMinimumSize().height()));
 }
 
 void TVerInfoPopup::chooseFile(bool save) {

@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<Ui::VerInfoPopup> ui;
     void chooseFile(bool save);
+    void keepWidth();
 
     TKoraController& m_controller;
     TConfigPage& m_config;

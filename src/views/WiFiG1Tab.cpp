@@ -57,6 +57,10 @@ TWiFiG1Tab::TWiFiG1Tab(TWiFiModulePage& page, QWidget* parent)
 
 TWiFiG1Tab::~TWiFiG1Tab() = default;
 
+void TWiFiG1Tab::ShowUsbPowerNote(bool on) {
+    ui->Panel_SetupWiFi_USBPower->setVisible(on);
+}
+
 void TWiFiG1Tab::show() {
     const TWiFiModuleView& v = m_page.View();
     const QString word = ModuleWord(v.lan);
@@ -93,7 +97,8 @@ void TWiFiG1Tab::show() {
         const bool refused = v.refusedField == m.field;
         SetStyleName(m.edit, refused ? QStringLiteral("editstyle_Error") : QStringLiteral("editstyle"));
         m.edit->setToolTip(refused ? v.refusedReason : QString());
-        if (refused && m_marked != int(m.field)) Shake(m.edit);
+        if (refused && m_marked != int(m.field)) Shake(m.edit, v.refusedReason);
+        if (!refused) StopShake(m.edit);
     }
     m_marked = int(v.refusedField);
 

@@ -31,6 +31,9 @@ public:
     explicit TWiFiG1Tab(TWiFiModulePage& page, QWidget* parent = nullptr);
     ~TWiFiG1Tab() override;
 
+    /// The note that the transponder runs on USB power only and the module is off.
+    void ShowUsbPowerNote(bool on);
+
     Ui::WiFiG1Tab& form() { return *ui; }
     TWiFiModulePage& page() { return m_page; }
     TWiFiHelpWindow& helpWindow() { return *m_help; }

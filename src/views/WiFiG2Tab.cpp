@@ -99,8 +99,10 @@ void TWiFiG2Tab::show() {
                  {ui->Edit_SetupWiFiG2_ST_PW, TStationField::Password}};
     for (const auto& m : marks) {
         const bool refused = v.refusedField == m.which;
-        SetStyleName(m.field, refused ? QStringLiteral("editstyle_Error") : QStringLiteral("editstyle"));
-        if (refused && m_marked != int(m.which)) Shake(m.field);
+        SetStyleName(m.field,
+                     refused ? QStringLiteral("editstyle_Error") : QStringLiteral("editstyle"));
+        if (refused && m_marked != int(m.which)) Shake(m.field, v.refusedReason);
+        if (!refused) StopShake(m.field);
     }
     m_marked = int(v.refusedField);
     ui->Label_SetupWiFiG2_Station_Error->setText(v.refusedField == TStationField::None ? QString()

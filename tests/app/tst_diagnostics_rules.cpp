@@ -138,9 +138,11 @@ private slots:
     }
 
     void minSec() {
-        QCOMPARE(Seconds2MinSec(0), QStringLiteral("0:00"));
-        QCOMPARE(Seconds2MinSec(75), QStringLiteral("1:15"));
-        QCOMPARE(Seconds2MinSec(3725), QStringLiteral("62:05"));
+        QCOMPARE(Seconds2MinSec(0), QStringLiteral("0 s"));
+        QCOMPARE(Seconds2MinSec(9), QStringLiteral("9 s"));
+        QCOMPARE(Seconds2MinSec(75), QStringLiteral("1 min 15 s"));
+        QCOMPARE(Seconds2MinSec(629), QStringLiteral("10 min 29 s"));
+        QCOMPARE(Seconds2MinSec(3725), QStringLiteral("62 min 5 s"));
     }
 
     void clockText() {

@@ -224,6 +224,9 @@ void TestSetupRules::cpaUnits() {
     QCOMPARE(CPAFromMeters(9999), 540); // 539.9
     QCOMPARE(AnchorFeetText(500), QString("1640"));
     QCOMPARE(AnchorFeetText(10), QString("33")); // 32.8
+    QCOMPARE(CpaMilesText(500), QString("0.27 nm"));
+    QCOMPARE(CpaMilesText(19), QString("0.01 nm"));
+    QCOMPARE(CpaMilesText(9999), QString("5.40 nm"));
 }
 
 void TestSetupRules::numberKeys_data() {

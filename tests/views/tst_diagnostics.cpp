@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(s.Label_DiagnosticsSent_Static_D_Value->text(), QStringLiteral("3 m"));
         rig.controller->ClockTick();
         QCOMPARE(s.Label_DiagnosticsSent_Dynamic_LastTransmit_Value->text(),
-                 QStringLiteral("0:01"));
+                 QStringLiteral("1 s"));
     }
 
     void targetsReachTheStore() {

@@ -224,7 +224,7 @@ void TestSetupWiFiFlash::formatFromDriveModeRunsItsCourse() {
         QVERIFY(!rig->popup().isOpen());
     }
     c.ClockTick();
-    QCOMPARE(rig->waitForPopup(), QStringLiteral("Information|SD formating finished!"));
+    QCOMPARE(rig->waitForPopup(), QStringLiteral("Information|SD formatting finished!"));
     QVERIFY(!c.IsFormattingSDCard);
     QVERIFY(!c.Busy());
     QVERIFY(!f.ProgressBar_SetupFlash_Format->isVisible());

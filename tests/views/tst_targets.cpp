@@ -251,7 +251,7 @@ void TstTargets::cpaAlarmMarksListAndMap() {
     QCOMPARE(r.list().Items().first().MMSI, 211000001);
     r.list().ItemClick(0);
     QVERIFY(r.list().TargetInfo()->CpaAlarm);
-    QVERIFY(r.list().TargetInfo()->Cpa.startsWith(QLatin1String("0.00 nm in 6:0")));
+    QVERIFY(r.list().TargetInfo()->Cpa.startsWith(QLatin1String("0.00 nm in 6 min ")));
 }
 
 void TstTargets::markerPostedTwiceDrawnOnce() {

@@ -37,6 +37,13 @@ QString AnchorFeetText(std::int32_t meters) {
     return QString::number(roundHalfEven(std::int64_t(meters) * 328, 100));
 }
 
+QString CpaMilesText(std::int32_t meters) {
+    const std::int32_t hundredths = CPAFromMeters(meters);
+    return QStringLiteral("%1.%2 nm")
+        .arg(hundredths / 100)
+        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
 TKeyCheck CheckNumberKey(int key, QStringView text, Qt::KeyboardModifiers modifiers) {
     if (std::find(kNeutralKeys.begin(), kNeutralKeys.end(), key) != kNeutralKeys.end())
         return {true, TEditStyle::Unchanged};

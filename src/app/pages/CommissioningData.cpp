@@ -65,7 +65,7 @@ TCommissioningData GatherCommissioningData(TKoraController& controller,
     c.append({QStringLiteral("Long-range AIS (message 27)"), onOff(k.SAIS.enabled)});
     c.append({QStringLiteral("Alarm sentences (ALR)"), onOff(k.Alarm_Output.enabled)});
     c.append({QStringLiteral("CPA alarm"), k.CPA.SWenabled
-                                               ? QStringLiteral("on, %1 NM within %2 min")
+                                               ? QStringLiteral("on, %1 nm within %2 min")
                                                      .arg(k.CPA.dCPA / 100.0, 0, 'f', 2)
                                                      .arg(k.CPA.tCPA)
                                                : QStringLiteral("off")});

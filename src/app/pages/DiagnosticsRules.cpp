@@ -95,7 +95,9 @@ QString ClockText(const QTime& time) {
 
 QString Seconds2MinSec(int seconds) {
     const int s = seconds < 0 ? 0 : seconds;
-    return QString::number(s / 60) + u':' + QString::number(s % 60).rightJustified(2, u'0');
+    if (s < 60) return QString::number(s) + QStringLiteral(" s");
+    return QString::number(s / 60) + QStringLiteral(" min ") + QString::number(s % 60) +
+           QStringLiteral(" s");
 }
 
 namespace {

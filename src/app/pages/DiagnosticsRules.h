@@ -52,7 +52,8 @@ struct TDeviceStatus {
 /// unit's health: the text stays (tone None), except a stale "All OK", which is cleared.
 TDeviceStatus DeviceStatusFromLed(const TNMEA_LED& led, bool usbPowerOnly, const QString& shown);
 
-/// Minutes, ":" and two-digit seconds; the minutes are not limited (3725 gives "62:05").
+/// A span of time in words: "10 min 29 s", or "9 s" under a minute; the minutes are not limited
+/// (3725 gives "62 min 5 s").
 QString Seconds2MinSec(int seconds);
 
 /// "HH:mm:ss" of a time of day, made in one piece (the GNSS tab shows two each second).

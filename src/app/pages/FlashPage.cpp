@@ -119,7 +119,7 @@ void TFlashPage::SetFormatting(bool on) {
     }
     m_controller.SetBusy(false);
     emit connectionStatus(QStringLiteral("Connected"), QStringLiteral("green"));
-    m_popup.Show(QStringLiteral("Information"), QStringLiteral("SD formating finished!"));
+    m_popup.Show(QStringLiteral("Information"), QStringLiteral("SD formatting finished!"));
 }
 
 void TFlashPage::ClockTick() {

@@ -1,0 +1,20 @@
+#include "views/PortBox.h"
+
+#include <QLineEdit>
+
+TPortBox::TPortBox(QWidget* parent) : QSpinBox(parent) {
+    lineEdit()->setPlaceholderText(QStringLiteral("e.g. 8080"));
+}
+
+QString TPortBox::textFromValue(int value) const {
+    return value <= minimum() ? QString() : QSpinBox::textFromValue(value);
+}
+
+int TPortBox::valueFromText(const QString& text) const {
+    return text.trimmed().isEmpty() ? minimum() : QSpinBox::valueFromText(text);
+}
+
+QValidator::State TPortBox::validate(QString& text, int& pos) const {
+    if (text.trimmed().isEmpty()) return QValidator::Acceptable;
+    return QSpinBox::validate(text, pos);
+}
