@@ -42,8 +42,8 @@ void markField(QWidget* w, bool refused) {
 }
 
 void showPicture(QLabel* picture, const char* name) {
-    picture->setPixmap(SvgPixmap(QString::fromLatin1(name), picture->size(),
-                                 picture->devicePixelRatioF()));
+    picture->setPixmap(
+        SvgPixmap(QString::fromLatin1(name), picture->size(), picture->devicePixelRatioF()));
 }
 
 } // namespace
@@ -53,12 +53,13 @@ void showPicture(QLabel* picture, const char* name) {
 TCpaTab::TCpaTab(TCpaPage& page, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::CpaTab>()), m_page(page) {
     ui->setupUi(this);
-    watchKeys(ui->NumberBox_SetupCPA_CPA, this);
-    watchKeys(ui->NumberBox_SetupCPA_tCPA, this);
-    for (QSpinBox* b : {ui->NumberBox_SetupCPA_CPA, ui->NumberBox_SetupCPA_tCPA})
-        connect(b, &QSpinBox::valueChanged, this, [this] {
-            if (!m_filling) m_page.Edited();
+    for (TAlarmField f : {TAlarmField::Cpa, TAlarmField::Tcpa}) {
+        QSpinBox* b = box(f);
+        watchKeys(b, this);
+        connect(b, &QSpinBox::valueChanged, this, [this, f] {
+            if (!m_filling) m_page.Edited(f);
         });
+    }
     connect(ui->Rectangle_SetupCPA_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
             [this] { m_page.SwitchClicked(Input()); });
     connect(ui->Button_SetupCPA_Save, &QPushButton::clicked, this,
@@ -94,13 +95,18 @@ QSpinBox* TCpaTab::box(TAlarmField field) const {
 void TCpaTab::show() {
     showAlarm(m_page.Alarm(), ui->Switch_SetupCPA_Activate, ui->Label_SetupCPA_Activate);
     const TCpaInput& shown = m_page.Shown();
-    m_filling = true;
-    if (!shown.cpaMeters.isEmpty()) ui->NumberBox_SetupCPA_CPA->setValue(shown.cpaMeters.toInt());
-    if (!shown.tcpaMinutes.isEmpty())
-        ui->NumberBox_SetupCPA_tCPA->setValue(shown.tcpaMinutes.toInt());
-    m_filling = false;
-    markField(ui->NumberBox_SetupCPA_CPA, false);
-    markField(ui->NumberBox_SetupCPA_tCPA, false);
+    const struct {
+        TAlarmField field;
+        const QString& text;
+    } boxes[] = {{TAlarmField::Cpa, shown.cpaMeters}, {TAlarmField::Tcpa, shown.tcpaMinutes}};
+    for (const auto& b : boxes) {
+        // A box the user changed keeps what the user typed, error look included.
+        if (m_page.UserChanged(b.field)) continue;
+        m_filling = true;
+        if (!b.text.isEmpty()) box(b.field)->setValue(b.text.toInt());
+        m_filling = false;
+        markField(box(b.field), false);
+    }
 }
 
 void TCpaTab::showEvent(QShowEvent* event) {
@@ -111,8 +117,8 @@ void TCpaTab::showEvent(QShowEvent* event) {
 bool TCpaTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool tcpa = watched == ui->NumberBox_SetupCPA_tCPA ||
-                      watched->parent() == ui->NumberBox_SetupCPA_tCPA;
+    const bool tcpa =
+        watched == ui->NumberBox_SetupCPA_tCPA || watched->parent() == ui->NumberBox_SetupCPA_tCPA;
     const TKeyCheck check = m_page.NumberKey(tcpa ? TAlarmField::Tcpa : TAlarmField::Cpa,
                                              key->key(), key->text(), key->modifiers());
     return !check.accepted;
@@ -129,7 +135,7 @@ TAnchorTab::TAnchorTab(TAnchorPage& page, QWidget* parent)
         if (m_filling) return;
         ui->Label_SetupAnchor_Feet->setText(QStringLiteral("( ") + AnchorFeetText(meters) +
                                             QStringLiteral(" feet )"));
-        m_page.Edited();
+        m_page.Edited(TAlarmField::Radius);
     });
     connect(ui->Rectangle_SetupAnchor_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
             [this] { m_page.SwitchClicked(Radius()); });
@@ -159,6 +165,11 @@ QString TAnchorTab::Radius() const {
 
 void TAnchorTab::show() {
     showAlarm(m_page.Alarm(), ui->Switch_SetupAnchor_Activate, ui->Label_SetupAnchor_Activate);
+    // The radius the user changed stays as typed, with its feet unless it was refused.
+    if (m_page.UserChanged(TAlarmField::Radius)) {
+        if (m_page.FeetText().isEmpty()) ui->Label_SetupAnchor_Feet->clear();
+        return;
+    }
     m_filling = true;
     if (!m_page.RadiusShown().isEmpty())
         ui->NumberBox_SetupAnchor_Meter->setValue(m_page.RadiusShown().toInt());
@@ -183,10 +194,9 @@ bool TAnchorTab::eventFilter(QObject* watched, QEvent* event) {
 // --- status bar --------------------------------------------------------------------------------
 
 void BindAlarmMark(QLabel* mark, TAlarmPageBase& page) {
-    QObject::connect(&page, &TAlarmPageBase::markChanged, mark,
-                     [mark](const QString& text, bool on) {
-                         mark->setText(text);
-                         SetStyleProperty(mark, "tone", on ? QStringLiteral("green")
-                                                           : QStringLiteral("orange"));
-                     });
+    QObject::connect(
+        &page, &TAlarmPageBase::markChanged, mark, [mark](const QString& text, bool on) {
+            mark->setText(text);
+            SetStyleProperty(mark, "tone", on ? QStringLiteral("green") : QStringLiteral("orange"));
+        });
 }
