@@ -12,6 +12,24 @@ TStaticDataPage::TStaticDataPage(TKoraController& controller, TInformationPopup&
     connect(&controller, &TKoraController::busyChanged, this, [this](bool on) {
         if (!on) setSaveEnabled(m_edits.KeepSave());
     });
+    const auto clearErrors = [this] {
+        for (TStaticField f : {TStaticField::MMSI, TStaticField::ShipName, TStaticField::CallSign,
+                               TStaticField::VesselType, TStaticField::A, TStaticField::B,
+                               TStaticField::C, TStaticField::D})
+            emit fieldAccepted(f);
+    };
+    connect(&controller, &TKoraController::programmingFinished, this,
+            [this, clearErrors](bool success) {
+                if (!m_programming) return;
+                m_programming = false;
+                if (success) clearErrors();
+            });
+    connect(&controller, &TKoraController::connectionStateChanged, this,
+            [this, clearErrors](int state) {
+                if (state != 0) return;
+                m_programming = false;
+                clearErrors();
+            });
 }
 
 const QStringList& TStaticDataPage::VesselTypes() const {
@@ -69,6 +87,7 @@ void TStaticDataPage::setSaveEnabled(bool on) {
 void TStaticDataPage::Edited(TStaticField field) {
     // What the read-out writes into the fields is no edit of the user's.
     if (m_controller.Sequencer().ScanProc.InitialScan) return;
+    emit fieldAccepted(field);
     m_edits.Mark(int(field));
     setSaveEnabled(true);
 }
@@ -103,6 +122,7 @@ bool TStaticDataPage::programIfValid(const TStaticDataInput& input) {
     }
     // The unit's answers to the programming show what it took.
     m_edits.Clear();
+    m_programming = true;
     using enum TScanReq;
     m_controller.StartProgramming({REQ_SSD, REQ_VSD, REQ_MMSI}, 100);
     return true;

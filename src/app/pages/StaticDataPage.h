@@ -57,7 +57,7 @@ signals:
     void saveEnabledChanged(bool enabled);
     /// A field holds input that was refused; the page marks it and runs its shake.
     void fieldRefused(TStaticField field);
-    /// The key went through: the field's error look and shake stop.
+    /// The key went through or the field changed: the field's error look and shake stop.
     void fieldAccepted(TStaticField field);
     /// Open the MMSI repeat pop-up.
     void repeatMmsiRequested();
@@ -72,4 +72,6 @@ private:
     TStaticDataInput m_shown;
     TPageEdits m_edits;
     bool m_saveEnabled = false;
+    /// Save started a job; its end clears the fields' error look when it succeeded.
+    bool m_programming = false;
 };
