@@ -41,6 +41,13 @@ void markField(QWidget* w, bool refused) {
     }
 }
 
+/// The box takes any number it can hold, so a value outside the tab's range stays as typed and
+/// the tab names the range at Save; a box limited to the range would put the last good value
+/// back when it loses the focus, and Save would program that instead.
+void acceptAnyNumber(QSpinBox* box) {
+    box->setMinimum(0);
+}
+
 void showPicture(QLabel* picture, const char* name) {
     picture->setPixmap(
         SvgPixmap(QString::fromLatin1(name), picture->size(), picture->devicePixelRatioF()));
@@ -56,6 +63,7 @@ TCpaTab::TCpaTab(TCpaPage& page, QWidget* parent)
     for (TAlarmField f : {TAlarmField::Cpa, TAlarmField::Tcpa}) {
         QSpinBox* b = box(f);
         watchKeys(b, this);
+        acceptAnyNumber(b);
         connect(b, &QSpinBox::valueChanged, this, [this, f] {
             if (!m_filling) m_page.Edited(f);
         });
@@ -131,6 +139,7 @@ TAnchorTab::TAnchorTab(TAnchorPage& page, QWidget* parent)
     ui->setupUi(this);
     QSpinBox* radius = ui->NumberBox_SetupAnchor_Meter;
     watchKeys(radius, this);
+    acceptAnyNumber(radius);
     connect(radius, &QSpinBox::valueChanged, this, [this](int meters) {
         if (m_filling) return;
         ui->Label_SetupAnchor_Feet->setText(QStringLiteral("( ") + AnchorFeetText(meters) +
