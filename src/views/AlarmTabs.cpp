@@ -49,8 +49,8 @@ void acceptAnyNumber(QSpinBox* box) {
 }
 
 void showPicture(QLabel* picture, const char* name) {
-    picture->setPixmap(
-        SvgPixmap(QString::fromLatin1(name), picture->size(), picture->devicePixelRatioF()));
+    picture->setPixmap(SvgPixmap(QString::fromLatin1(name), picture->size(),
+                                 picture->devicePixelRatioF()));
 }
 
 } // namespace
@@ -125,8 +125,8 @@ void TCpaTab::showEvent(QShowEvent* event) {
 bool TCpaTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool tcpa =
-        watched == ui->NumberBox_SetupCPA_tCPA || watched->parent() == ui->NumberBox_SetupCPA_tCPA;
+    const bool tcpa = watched == ui->NumberBox_SetupCPA_tCPA ||
+                      watched->parent() == ui->NumberBox_SetupCPA_tCPA;
     const TKeyCheck check = m_page.NumberKey(tcpa ? TAlarmField::Tcpa : TAlarmField::Cpa,
                                              key->key(), key->text(), key->modifiers());
     return !check.accepted;
