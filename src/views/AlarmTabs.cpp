@@ -41,6 +41,13 @@ void markField(QWidget* w, bool refused, const QString& reason = {}) {
     }
 }
 
+/// The box takes any number it can hold, so a value outside the tab's range stays as typed and
+/// the tab names the range at Save; a box limited to the range would put the last good value
+/// back when it loses the focus, and Save would program that instead.
+void acceptAnyNumber(QSpinBox* box) {
+    box->setMinimum(0);
+}
+
 void showPicture(QLabel* picture, const char* name) {
     picture->setPixmap(SvgPixmap(QString::fromLatin1(name), picture->size(),
                                  picture->devicePixelRatioF()));
@@ -53,13 +60,15 @@ void showPicture(QLabel* picture, const char* name) {
 TCpaTab::TCpaTab(TCpaPage& page, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::CpaTab>()), m_page(page) {
     ui->setupUi(this);
-    watchKeys(ui->NumberBox_SetupCPA_CPA, this);
-    watchKeys(ui->NumberBox_SetupCPA_tCPA, this);
-    for (QSpinBox* b : {ui->NumberBox_SetupCPA_CPA, ui->NumberBox_SetupCPA_tCPA})
-        connect(b, &QSpinBox::valueChanged, this, [this] {
+    for (TAlarmField f : {TAlarmField::Cpa, TAlarmField::Tcpa}) {
+        QSpinBox* b = box(f);
+        watchKeys(b, this);
+        acceptAnyNumber(b);
+        connect(b, &QSpinBox::valueChanged, this, [this, f] {
             showMiles();
-            if (!m_filling) m_page.Edited();
+            if (!m_filling) m_page.Edited(f);
         });
+    }
     connect(ui->Rectangle_SetupCPA_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
             [this] { m_page.SwitchClicked(Input()); });
     connect(ui->Button_SetupCPA_Save, &QPushButton::clicked, this,
@@ -95,14 +104,19 @@ QSpinBox* TCpaTab::box(TAlarmField field) const {
 void TCpaTab::show() {
     showAlarm(m_page.Alarm(), ui->Switch_SetupCPA_Activate, ui->Label_SetupCPA_Activate);
     const TCpaInput& shown = m_page.Shown();
-    m_filling = true;
-    if (!shown.cpaMeters.isEmpty()) ui->NumberBox_SetupCPA_CPA->setValue(shown.cpaMeters.toInt());
-    if (!shown.tcpaMinutes.isEmpty())
-        ui->NumberBox_SetupCPA_tCPA->setValue(shown.tcpaMinutes.toInt());
-    m_filling = false;
+    const struct {
+        TAlarmField field;
+        const QString& text;
+    } boxes[] = {{TAlarmField::Cpa, shown.cpaMeters}, {TAlarmField::Tcpa, shown.tcpaMinutes}};
+    for (const auto& b : boxes) {
+        // A box the user changed keeps what the user typed, error look included.
+        if (m_page.UserChanged(b.field)) continue;
+        m_filling = true;
+        if (!b.text.isEmpty()) box(b.field)->setValue(b.text.toInt());
+        m_filling = false;
+        markField(box(b.field), false);
+    }
     showMiles();
-    markField(ui->NumberBox_SetupCPA_CPA, false);
-    markField(ui->NumberBox_SetupCPA_tCPA, false);
 }
 
 void TCpaTab::showMiles() {
@@ -134,11 +148,12 @@ TAnchorTab::TAnchorTab(TAnchorPage& page, QWidget* parent)
     ui->setupUi(this);
     QSpinBox* radius = ui->NumberBox_SetupAnchor_Meter;
     watchKeys(radius, this);
+    acceptAnyNumber(radius);
     connect(radius, &QSpinBox::valueChanged, this, [this](int meters) {
         if (m_filling) return;
         ui->Label_SetupAnchor_Feet->setText(QStringLiteral("( ") + AnchorFeetText(meters) +
                                             QStringLiteral(" feet )"));
-        m_page.Edited();
+        m_page.Edited(TAlarmField::Radius);
     });
     connect(ui->Rectangle_SetupAnchor_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
             [this] { m_page.SwitchClicked(Radius()); });
@@ -168,6 +183,11 @@ QString TAnchorTab::Radius() const {
 
 void TAnchorTab::show() {
     showAlarm(m_page.Alarm(), ui->Switch_SetupAnchor_Activate, ui->Label_SetupAnchor_Activate);
+    // The radius the user changed stays as typed, with its feet unless it was refused.
+    if (m_page.UserChanged(TAlarmField::Radius)) {
+        if (m_page.FeetText().isEmpty()) ui->Label_SetupAnchor_Feet->clear();
+        return;
+    }
     m_filling = true;
     if (!m_page.RadiusShown().isEmpty())
         ui->NumberBox_SetupAnchor_Meter->setValue(m_page.RadiusShown().toInt());

@@ -56,22 +56,24 @@ TBaseInputPage::TBaseInputPage(TStaticDataPage& page, QWidget* parent)
     ui->ComboBox_BaseInput_VesselType->addItems(m_page.VesselTypes());
     ui->ComboBox_BaseInput_VesselType->setCurrentIndex(-1);
 
-    for (QLineEdit* edit : {ui->Edit_BaseInput_MMSI, ui->Edit_BaseInput_A, ui->Edit_BaseInput_B,
-                            ui->Edit_BaseInput_C, ui->Edit_BaseInput_D})
-        connect(edit, &QLineEdit::textEdited, &m_page, &TStaticDataPage::Edited);
-    // Pasted text passes no key filter; Save checks it.
-    for (QLineEdit* edit : {ui->Edit_BaseInput_ShipName, ui->Edit_BaseInput_CallSign}) {
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, &m_page, &TStaticDataPage::Edited);
+    for (TStaticField field :
+         {TStaticField::MMSI, TStaticField::ShipName, TStaticField::CallSign, TStaticField::A,
+          TStaticField::B, TStaticField::C, TStaticField::D}) {
+        auto* edit = static_cast<QLineEdit*>(fieldWidget(field));
+        connect(edit, &QLineEdit::textEdited, &m_page, [this, field] { m_page.Edited(field); });
     }
+    // Pasted text passes no key filter; Save checks it.
+    ui->Edit_BaseInput_ShipName->installEventFilter(this);
+    ui->Edit_BaseInput_CallSign->installEventFilter(this);
     connect(ui->ComboBox_BaseInput_VesselType, &QComboBox::activated, &m_page,
-            &TStaticDataPage::Edited);
+            [this] { m_page.Edited(TStaticField::VesselType); });
 
     connect(ui->Button_BaseInput_Save, &QPushButton::clicked, this,
             [this] { m_page.Save(Input()); });
     connect(&m_page, &TStaticDataPage::saveEnabledChanged, ui->Button_BaseInput_Save,
             &QPushButton::setEnabled);
-    connect(&m_page, &TStaticDataPage::shownChanged, this, [this] { show(m_page.Shown()); });
+    connect(&m_page, &TStaticDataPage::shownChanged, this,
+            [this](TStaticFields fields) { show(m_page.Shown(), fields); });
     connect(&m_page, &TStaticDataPage::fieldRefused, this, [this](TStaticField field) {
         QWidget* w = fieldWidget(field);
         if (!w) return;
@@ -114,17 +116,24 @@ TStaticDataInput TBaseInputPage::Input() const {
     return in;
 }
 
-void TBaseInputPage::show(const TStaticDataInput& shown) {
+void TBaseInputPage::show(const TStaticDataInput& shown, TStaticFields fields) {
     const struct {
-        QLineEdit* edit;
+        TStaticField field;
         const QString& text;
-    } edits[] = {{ui->Edit_BaseInput_MMSI, shown.mmsi},         {ui->Edit_BaseInput_ShipName, shown.shipName},
-                 {ui->Edit_BaseInput_CallSign, shown.callSign}, {ui->Edit_BaseInput_A, shown.a},
-                 {ui->Edit_BaseInput_B, shown.b},               {ui->Edit_BaseInput_C, shown.c},
-                 {ui->Edit_BaseInput_D, shown.d}};
-    for (const auto& e : edits)
-        if (e.edit->text() != e.text) e.edit->setText(e.text);
-    ui->ComboBox_BaseInput_VesselType->setCurrentIndex(shown.vesselIndex);
+    } edits[] = {{TStaticField::MMSI, shown.mmsi},
+                 {TStaticField::ShipName, shown.shipName},
+                 {TStaticField::CallSign, shown.callSign},
+                 {TStaticField::A, shown.a},
+                 {TStaticField::B, shown.b},
+                 {TStaticField::C, shown.c},
+                 {TStaticField::D, shown.d}};
+    for (const auto& e : edits) {
+        if (!(fields & StaticFieldBit(e.field))) continue;
+        auto* edit = static_cast<QLineEdit*>(fieldWidget(e.field));
+        if (edit->text() != e.text) edit->setText(e.text);
+    }
+    if (fields & StaticFieldBit(TStaticField::VesselType))
+        ui->ComboBox_BaseInput_VesselType->setCurrentIndex(shown.vesselIndex);
     ui->Edit_BaseInput_MMSI->setReadOnly(!m_page.MmsiEditable());
 }
 
@@ -155,8 +164,8 @@ QWidget* TBaseInputPage::fieldWidget(TStaticField field) const {
 bool TBaseInputPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const TStaticField field = watched == ui->Edit_BaseInput_ShipName ? TStaticField::ShipName
-                                                                      : TStaticField::CallSign;
+    const TStaticField field =
+        watched == ui->Edit_BaseInput_ShipName ? TStaticField::ShipName : TStaticField::CallSign;
     const TKeyCheck check = m_page.TextKey(field, key->key(), key->text(), key->modifiers());
     return !check.accepted; // a refused character never reaches the edit
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/StaticDataRules.h"
+#include "app/pages/StaticDataPage.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -10,7 +10,6 @@ namespace Ui {
 class BaseInputPage;
 class RepeatMmsiPopup;
 } // namespace Ui
-class TStaticDataPage;
 class QLineEdit;
 
 /// `Popup_BaseInput_RepeatMMSI`: the MMSI once more before it is programmed for good.
@@ -53,7 +52,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void show(const TStaticDataInput& shown);
+    void show(const TStaticDataInput& shown, TStaticFields fields);
     QWidget* fieldWidget(TStaticField field) const;
 
     std::unique_ptr<Ui::BaseInputPage> ui;

@@ -12,11 +12,12 @@ const QString kError = QStringLiteral("Error!");
 
 // --- shared ------------------------------------------------------------------------------------
 
-TAlarmPageBase::TAlarmPageBase(TKoraController& controller, TInformationPopup& popup,
+TAlarmPageBase::TAlarmPageBase(TKoraController& controller, TInformationPopup& popup, TSetupTab tab,
                                QObject* parent)
-    : QObject(parent), m_controller(controller), m_popup(popup) {
+    : QObject(parent), m_controller(controller), m_popup(popup),
+      m_edits(controller, TMainPage::Setup, tab) {
     connect(&controller, &TKoraController::busyChanged, this, [this](bool on) {
-        if (!on) setSaveEnabled(false);
+        if (!on) setSaveEnabled(m_edits.KeepSave());
     });
     connect(&controller, &TKoraController::connectionStateChanged, this, [this](int state) {
         if (state == 0) m_alarm.known = false;
@@ -25,6 +26,11 @@ TAlarmPageBase::TAlarmPageBase(TKoraController& controller, TInformationPopup& p
 
 bool TAlarmPageBase::readingOut() const {
     return m_controller.Sequencer().ScanProc.InitialScan;
+}
+
+void TAlarmPageBase::program(TScanReq item, int firstTickMs) {
+    m_edits.Clear();
+    m_controller.StartProgramming({item}, firstTickMs);
 }
 
 void TAlarmPageBase::setSaveEnabled(bool on) {
@@ -56,26 +62,27 @@ TKeyCheck TAlarmPageBase::NumberKey(TAlarmField field, int key, QStringView text
     if (check.accepted) {
         setHint(false);
         emit fieldAccepted(field);
-        Edited();
+        Edited(field);
     } else {
         setHint(true, keyHint(field));
         emit fieldRefused(field);
+        m_edits.Withdraw();
         m_controller.FSettingsEditByUser = false;
         setSaveEnabled(false);
     }
     return check;
 }
 
-void TAlarmPageBase::Edited() {
+void TAlarmPageBase::Edited(TAlarmField field) {
     if (readingOut()) return;
-    m_controller.FSettingsEditByUser = true;
+    m_edits.Mark(int(field));
     setSaveEnabled(true);
 }
 
 // --- CPA ---------------------------------------------------------------------------------------
 
 TCpaPage::TCpaPage(TKoraController& controller, TInformationPopup& popup, QObject* parent)
-    : TAlarmPageBase(controller, popup, parent) {
+    : TAlarmPageBase(controller, popup, TSetupTab::Cpa, parent) {
     m_hint.text = QStringLiteral("has to consist of numbers only!");
     connect(&controller, &TKoraController::answerShown, this,
             [this](TNMEA_Typ typ) { onAnswer(typ); });
@@ -90,8 +97,8 @@ void TCpaPage::onAnswer(int typ) {
     if (typ != nmCPA) return;
     const TNMEA_CPA& r = m_controller.syInterf_KORA.CPA;
     showAlarm(r.SWenabled, r.HWenabled);
-    m_shown.cpaMeters = QString::number(MetersFromCPA(r.dCPA));
-    m_shown.tcpaMinutes = QString::number(r.tCPA);
+    if (!UserChanged(TAlarmField::Cpa)) m_shown.cpaMeters = QString::number(MetersFromCPA(r.dCPA));
+    if (!UserChanged(TAlarmField::Tcpa)) m_shown.tcpaMinutes = QString::number(r.tCPA);
     emit shownChanged();
 }
 
@@ -141,7 +148,7 @@ void TCpaPage::SwitchClicked(const TCpaInput& input) {
     c.FSettingsEditByUser = false;
     setSaveEnabled(false);
     if (validate(input))
-        c.StartProgramming({TScanReq::REQ_CPA}, 500);
+        program(TScanReq::REQ_CPA, 500);
     else
         c.Sequencer().StartJob({TScanReq::REQ_CPA}, false, 500); // show the unit's state again
 }
@@ -153,14 +160,15 @@ void TCpaPage::Save(const TCpaInput& input) {
         return;
     }
     c.FSettingsEditByUser = false;
+    m_edits.Withdraw();
     setSaveEnabled(false);
-    if (validate(input)) c.StartProgramming({TScanReq::REQ_CPA}, 500);
+    if (validate(input)) program(TScanReq::REQ_CPA, 500);
 }
 
 // --- Anchor ------------------------------------------------------------------------------------
 
 TAnchorPage::TAnchorPage(TKoraController& controller, TInformationPopup& popup, QObject* parent)
-    : TAlarmPageBase(controller, popup, parent) {
+    : TAlarmPageBase(controller, popup, TSetupTab::Anchor, parent) {
     m_hint.text = QStringLiteral("Radius has to consist of numbers only!");
     connect(&controller, &TKoraController::answerShown, this,
             [this](TNMEA_Typ typ) { onAnswer(typ); });
@@ -174,8 +182,10 @@ void TAnchorPage::onAnswer(int typ) {
     if (typ != nmANCHOR) return;
     const TNMEA_ANCHOR& r = m_controller.syInterf_KORA.Anchor;
     showAlarm(r.SWenabled, r.HWenabled);
-    m_radius = QString::number(r.Radius);
-    m_feet = QStringLiteral("( ") + AnchorFeetText(r.Radius) + QStringLiteral(" feet )");
+    if (!UserChanged(TAlarmField::Radius)) {
+        m_radius = QString::number(r.Radius);
+        m_feet = QStringLiteral("( ") + AnchorFeetText(r.Radius) + QStringLiteral(" feet )");
+    }
     emit shownChanged();
 }
 
@@ -188,6 +198,7 @@ bool TAnchorPage::storeRadius(const QString& radius, const QString& message) {
         return true;
     }
     c.FSettingsEditByUser = false;
+    m_edits.Withdraw();
     setSaveEnabled(false);
     m_feet.clear();
     emit shownChanged();
@@ -218,7 +229,7 @@ void TAnchorPage::SwitchClicked(const QString& radius) {
         }
         m_alarm.state = enable ? TAlarmState::Active : TAlarmState::NotActive;
         emit shownChanged();
-        c.StartProgramming({TScanReq::REQ_ANCHOR}, 100);
+        program(TScanReq::REQ_ANCHOR, 100);
     }
     if (!c.FSettingsEditByUser) setSaveEnabled(false);
 }
@@ -237,5 +248,5 @@ void TAnchorPage::Save(const QString& radius) {
         const QMutexLocker lock(&SettingsLock());
         c.KORA_Setting.AnchorAlarm_en = c.syInterf_KORA.Anchor.SWenabled;
     }
-    c.StartProgramming({TScanReq::REQ_ANCHOR}, 100);
+    program(TScanReq::REQ_ANCHOR, 100);
 }

@@ -3,6 +3,8 @@
 // The CPA and Anchor tabs without their widgets.
 
 #include "app/pages/AlarmRules.h"
+#include "app/pages/PageEdits.h"
+#include "codec/ScanReq.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +34,8 @@ struct TInputHint {
 class TAlarmPageBase : public QObject {
     Q_OBJECT
 public:
-    TAlarmPageBase(TKoraController& controller, TInformationPopup& popup, QObject* parent);
+    TAlarmPageBase(TKoraController& controller, TInformationPopup& popup, TSetupTab tab,
+                   QObject* parent);
 
     const TAlarmView& Alarm() const { return m_alarm; }
     bool SaveEnabled() const { return m_saveEnabled; }
@@ -42,7 +45,9 @@ public:
     TKeyCheck NumberKey(TAlarmField field, int key, QStringView text,
                         Qt::KeyboardModifiers modifiers);
     /// The value of a number box changed by the user (typed, stepped or the mouse wheel).
-    void Edited();
+    void Edited(TAlarmField field);
+    /// Whether the user changed the box since the tab was shown: answers leave it alone.
+    bool UserChanged(TAlarmField field) const { return m_edits.Held(int(field)); }
 
 signals:
     void shownChanged();
@@ -59,9 +64,12 @@ protected:
     void setHint(bool visible, const QString& text = {});
     void showAlarm(bool swEnabled, bool hwEnabled);
     bool readingOut() const;
+    /// Programs the tab's job with the busy lock; the answers then show what the unit took.
+    void program(TScanReq item, int firstTickMs);
 
     TKoraController& m_controller;
     TInformationPopup& m_popup;
+    TPageEdits m_edits;
     TAlarmView m_alarm;
     TInputHint m_hint;
     bool m_saveEnabled = false;

@@ -6,6 +6,7 @@
 #include "device/SettingsLock.h"
 
 #include <QMutexLocker>
+#include <utility>
 
 namespace {
 
@@ -23,16 +24,23 @@ constexpr RowAnswer kRowAnswers[] = {
     {nmAIS_CONF, rowAIS, &TNMEA_KORA_Interface::AIS_Output},
 };
 
+// What the user can change on the tab, as numbers for the edits the answers leave alone.
+enum EditedField { fieldIo1 = 1, fieldIo2, fieldIo3, fieldFilterNmea, fieldFilterUsbWiFiN2K };
+int cellField(int row, int col) {
+    return 100 + row * kRoutingCols + col;
+}
+
 } // namespace
 
 TInterfacesPage::TInterfacesPage(TKoraController& controller, TInformationPopup& popup,
                                  QObject* parent)
     : QObject(parent), m_controller(controller), m_popup(popup),
+      m_edits(controller, TMainPage::Setup, TSetupTab::Interfaces),
       m_model(new TRoutingGridModel(this)) {
     connect(&controller, &TKoraController::answerShown, this,
             [this](TNMEA_Typ typ) { onAnswer(typ); });
     connect(&controller, &TKoraController::busyChanged, this, [this](bool on) {
-        if (!on) setSaveEnabled(false);
+        if (!on) setSaveEnabled(m_edits.KeepSave());
     });
     connect(&controller, &TKoraController::deviceTypeChanged, this,
             [this](TDeviceGroup group, bool lan) {
@@ -87,27 +95,40 @@ void TInterfacesPage::setSaveEnabled(bool on) {
     emit saveEnabledChanged(on);
 }
 
+void TInterfacesPage::showAnswerGrid(TRoutingGrid answered) {
+    const TRoutingGrid& now = m_model->grid();
+    for (int row = 0; row < kRoutingRows; ++row)
+        for (int col = 0; col < kRoutingCols; ++col)
+            if (m_edits.Held(cellField(row, col))) answered.at(row, col) = now.at(row, col);
+    setGrid(answered);
+}
+
 void TInterfacesPage::onAnswer(int typ) {
     const TNMEA_KORA_Interface& i = m_controller.syInterf_KORA;
     TRoutingGrid grid = m_model->grid();
+    // An answer fills its own row and list, except what the user changed since the tab was shown.
+    const auto take = [this](int field, int& shown, int reported) {
+        if (!m_edits.Held(field)) shown = reported;
+    };
     for (const RowAnswer& a : kRowAnswers) {
         if (a.typ != typ) continue;
         const TNMEA_OUTPUT& out = i.*a.field;
         ShowRoutingRow(grid, a.row, out);
         const int baud = int(out.baudRate);
-        if (typ == nmNMEA1) m_shown.bauds.io1 = baud;
-        if (typ == nmNMEA2) m_shown.bauds.io2 = baud;
-        if (typ == nmMUX) m_shown.bauds.io3 = baud;
-        setGrid(grid);
+        if (typ == nmNMEA1) take(fieldIo1, m_shown.bauds.io1, baud);
+        if (typ == nmNMEA2) take(fieldIo2, m_shown.bauds.io2, baud);
+        if (typ == nmMUX) take(fieldIo3, m_shown.bauds.io3, baud);
+        showAnswerGrid(grid);
         emit shownChanged();
         return;
     }
     if (typ == nmGPSCONF) {
         ShowGpsRow(grid, i.GPS_Output);
-        setGrid(grid);
+        showAnswerGrid(grid);
     } else if (typ == nmNDFILT) {
-        m_shown.filterNmea = DistanceFilterIndex(i.DistFilt.DistFlt1_Limit);
-        m_shown.filterUsbWiFiN2K = DistanceFilterIndex(i.DistFilt.DistFlt2_Limit);
+        take(fieldFilterNmea, m_shown.filterNmea, DistanceFilterIndex(i.DistFilt.DistFlt1_Limit));
+        take(fieldFilterUsbWiFiN2K, m_shown.filterUsbWiFiN2K,
+             DistanceFilterIndex(i.DistFilt.DistFlt2_Limit));
         emit shownChanged();
     }
 }
@@ -116,7 +137,7 @@ bool TInterfacesPage::CellClicked(int row, int col) {
     TRoutingGrid grid = m_model->grid();
     if (!ToggleRoute(grid, row, col)) return false;
     setGrid(grid);
-    m_controller.FSettingsEditByUser = true;
+    m_edits.Mark(cellField(row, col));
     setSaveEnabled(true);
     return true;
 }
@@ -124,6 +145,14 @@ bool TInterfacesPage::CellClicked(int row, int col) {
 void TInterfacesPage::Edited(const TInterfacesInput& input) {
     // What the read-out selects in the lists is no edit of the user's.
     if (m_controller.Sequencer().ScanProc.InitialScan) return;
+    const std::pair<int, bool> changed[] = {
+        {fieldIo1, input.bauds.io1 != m_shown.bauds.io1},
+        {fieldIo2, input.bauds.io2 != m_shown.bauds.io2},
+        {fieldIo3, input.bauds.io3 != m_shown.bauds.io3},
+        {fieldFilterNmea, input.filterNmea != m_shown.filterNmea},
+        {fieldFilterUsbWiFiN2K, input.filterUsbWiFiN2K != m_shown.filterUsbWiFiN2K}};
+    for (const auto& [field, differs] : changed)
+        if (differs) m_edits.Mark(field);
     m_shown = input;
     m_controller.FSettingsEditByUser = true;
     setSaveEnabled(true);
@@ -143,6 +172,7 @@ void TInterfacesPage::program(int firstTickMs) {
         CollectRouting(m_model->grid(), m_shown.bauds, c.KORA_Setting, c.GPSUserSettings);
     }
     c.bGPSUserSettingsSet = true;
+    m_edits.Clear();
     using enum TScanReq;
     TReqSet job{REQ_NMEA1, REQ_NMEA2, REQ_USB, REQ_WIFI, REQ_AIS, REQ_NDFILT};
     if (c.DeviceType != dgKORAS_2G || c.DeviceLAN) job.insert(REQ_MUX);
@@ -152,6 +182,7 @@ void TInterfacesPage::program(int firstTickMs) {
 void TInterfacesPage::Save(const TInterfacesInput& input) {
     if (!m_controller.FSettingsEditByUser) return;
     m_controller.FSettingsEditByUser = false;
+    m_edits.Withdraw();
     setSaveEnabled(false);
     m_shown = input;
     program(2000);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/InterfacesRules.h"
+#include "app/pages/PageEdits.h"
 
 #include <QObject>
 #include <QStringList>
@@ -55,9 +56,12 @@ private:
     void program(int firstTickMs);
     void setSaveEnabled(bool on);
     void setGrid(const TRoutingGrid& grid);
+    /// Shows an answer's grid, except the cells the user changed since the tab was shown.
+    void showAnswerGrid(TRoutingGrid answered);
 
     TKoraController& m_controller;
     TInformationPopup& m_popup;
+    TPageEdits m_edits;
     TRoutingGridModel* m_model = nullptr;
     TInterfacesInput m_shown;
     bool m_saveEnabled = false;

@@ -5,12 +5,31 @@
 
 TStaticDataPage::TStaticDataPage(TKoraController& controller, TInformationPopup& popup,
                                  QObject* parent)
-    : QObject(parent), m_controller(controller), m_popup(popup) {
+    : QObject(parent), m_controller(controller), m_popup(popup),
+      m_edits(controller, TMainPage::StaticData) {
     connect(&controller, &TKoraController::answerShown, this,
             [this](TNMEA_Typ typ) { onAnswer(typ); });
     connect(&controller, &TKoraController::busyChanged, this, [this](bool on) {
-        if (!on) setSaveEnabled(false);
+        if (!on) setSaveEnabled(m_edits.KeepSave());
     });
+    const auto clearErrors = [this] {
+        for (TStaticField f : {TStaticField::MMSI, TStaticField::ShipName, TStaticField::CallSign,
+                               TStaticField::VesselType, TStaticField::A, TStaticField::B,
+                               TStaticField::C, TStaticField::D})
+            emit fieldAccepted(f);
+    };
+    connect(&controller, &TKoraController::programmingFinished, this,
+            [this, clearErrors](bool success) {
+                if (!m_programming) return;
+                m_programming = false;
+                if (success) clearErrors();
+            });
+    connect(&controller, &TKoraController::connectionStateChanged, this,
+            [this, clearErrors](int state) {
+                if (state != 0) return;
+                m_programming = false;
+                clearErrors();
+            });
 }
 
 const QStringList& TStaticDataPage::VesselTypes() const {
@@ -25,30 +44,38 @@ bool TStaticDataPage::MmsiEditable() const {
 QString TStaticDataPage::ValidMmsiText() const {
     const QString& mmsi = m_controller.Answers.MMSI.sMMSI;
     return !mmsi.isEmpty() && mmsi != u"000000000" ? QStringLiteral("OK")
-                                                  : QStringLiteral("Not OK");
+                                                   : QStringLiteral("Not OK");
 }
 
 void TStaticDataPage::onAnswer(int typ) {
     const TReadoutAnswers& a = m_controller.Answers;
+    TStaticFields fields = 0;
+    // An answer fills its own fields, except those the user changed since the page was shown.
+    const auto take = [&](TStaticField field, auto& shown, const auto& reported) {
+        if (m_edits.Held(int(field))) return;
+        shown = reported;
+        fields |= StaticFieldBit(field);
+    };
     switch (typ) {
     case nmSSD:
-        m_shown.shipName = a.SSD.Name;
-        m_shown.callSign = a.SSD.CallSign;
-        m_shown.a = a.SSD.GPS_AntPos.A;
-        m_shown.b = a.SSD.GPS_AntPos.B;
-        m_shown.c = a.SSD.GPS_AntPos.C;
-        m_shown.d = a.SSD.GPS_AntPos.D;
+        take(TStaticField::ShipName, m_shown.shipName, a.SSD.Name);
+        take(TStaticField::CallSign, m_shown.callSign, a.SSD.CallSign);
+        take(TStaticField::A, m_shown.a, a.SSD.GPS_AntPos.A);
+        take(TStaticField::B, m_shown.b, a.SSD.GPS_AntPos.B);
+        take(TStaticField::C, m_shown.c, a.SSD.GPS_AntPos.C);
+        take(TStaticField::D, m_shown.d, a.SSD.GPS_AntPos.D);
         break;
     case nmVSD:
-        m_shown.vesselIndex = VesselTypeIndex(VesselTypes(), a.VSD.ShipType);
+        take(TStaticField::VesselType, m_shown.vesselIndex,
+             VesselTypeIndex(VesselTypes(), a.VSD.ShipType));
         break;
     case nmMMSI:
-        m_shown.mmsi = a.MMSI.sMMSI;
+        take(TStaticField::MMSI, m_shown.mmsi, a.MMSI.sMMSI);
         break;
     default:
         return;
     }
-    emit shownChanged();
+    emit shownChanged(fields);
 }
 
 void TStaticDataPage::setSaveEnabled(bool on) {
@@ -58,10 +85,11 @@ void TStaticDataPage::setSaveEnabled(bool on) {
     emit saveEnabledChanged(on);
 }
 
-void TStaticDataPage::Edited() {
+void TStaticDataPage::Edited(TStaticField field) {
     // What the read-out writes into the fields is no edit of the user's.
     if (m_controller.Sequencer().ScanProc.InitialScan) return;
-    m_controller.FSettingsEditByUser = true;
+    emit fieldAccepted(field);
+    m_edits.Mark(int(field));
     setSaveEnabled(true);
 }
 
@@ -71,10 +99,11 @@ TKeyCheck TStaticDataPage::TextKey(TStaticField field, int key, QStringView text
     if (check.style == TEditStyle::Unchanged) return check;
     if (check.accepted) {
         emit fieldAccepted(field);
-        m_controller.FSettingsEditByUser = true;
+        m_edits.Mark(int(field));
         setSaveEnabled(true);
     } else {
         emit fieldRefused(field);
+        m_edits.Withdraw();
         m_controller.FSettingsEditByUser = false;
         setSaveEnabled(false);
     }
@@ -86,12 +115,15 @@ bool TStaticDataPage::programIfValid(const TStaticDataInput& input) {
     const TStaticCheck check =
         ValidateStaticData(input, VesselTypes(), m_controller.KORA_Setting, &stored);
     m_shown = stored;
-    emit shownChanged();
+    emit shownChanged(kAllStaticFields);
     if (!check.ok()) {
         emit fieldRefused(check.field);
         m_popup.Show(check.title, check.text);
         return false;
     }
+    // The unit's answers to the programming show what it took.
+    m_edits.Clear();
+    m_programming = true;
     using enum TScanReq;
     m_controller.StartProgramming({REQ_SSD, REQ_VSD, REQ_MMSI}, 100);
     return true;
@@ -100,6 +132,7 @@ bool TStaticDataPage::programIfValid(const TStaticDataInput& input) {
 void TStaticDataPage::Save(const TStaticDataInput& input) {
     if (!m_controller.FSettingsEditByUser) return;
     m_controller.FSettingsEditByUser = false;
+    m_edits.Withdraw();
     setSaveEnabled(false);
     if (m_controller.bMMSIFirstEntry) {
         const TStaticCheck check = CheckFirstEntryMmsi(input.mmsi);

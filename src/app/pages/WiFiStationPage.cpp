@@ -12,6 +12,9 @@ namespace {
 const QString kNoneFound = QStringLiteral("No Wi-Fi found!");
 const QString kStationPort = QStringLiteral("10110");
 
+// The fields the user can change, for the edits the answers leave alone.
+enum EditedField { fieldSsid = 1, fieldPassword };
+
 /// Removes every double quote and NUL character.
 QString StripQuotes(QString text) {
     text.remove(u'"');
@@ -27,7 +30,8 @@ bool onWiFiTab(const TPageShown& page) {
 
 TWiFiStationPage::TWiFiStationPage(TKoraController& controller, TInformationPopup& popup,
                                    QObject* parent)
-    : QObject(parent), m_controller(controller), m_popup(popup), m_networks(this) {
+    : QObject(parent), m_controller(controller), m_popup(popup), m_networks(this),
+      m_edits(controller, TMainPage::Setup, TSetupTab::WiFiG2) {
     m_view.stationPort = kStationPort;
     connect(&controller, &TKoraController::answerShown, this,
             [this](TNMEA_Typ typ) { onAnswer(typ); });
@@ -38,7 +42,7 @@ TWiFiStationPage::TWiFiStationPage(TKoraController& controller, TInformationPopu
     connect(&controller, &TKoraController::busyChanged, this, [this](bool on) {
         if (!on) {
             m_scanBusy = false;
-            setSaveEnabled(false);
+            setSaveEnabled(m_edits.KeepSave());
         }
     });
     connect(&popup, &TInformationPopup::wifiRestartConfirmed, this, [this] {
@@ -88,6 +92,7 @@ void TWiFiStationPage::onAnswer(int typ) {
 
 void TWiFiStationPage::showScan() {
     const TNMEA_WiFi_SCANList& scan = m_controller.Answers.WiFiScan;
+    const QString chosen = m_edits.Held(fieldSsid) ? SelectedSsid() : QString();
     QList<TWiFiNetwork> networks;
     if (scan.Networks.size() == 1 && scan.Networks.first().sSSID.contains(kNoneFound)) {
         networks.append({scan.Networks.first().sSSID, {}, {}, false, true});
@@ -101,7 +106,9 @@ void TWiFiStationPage::showScan() {
     TSequencer& seq = m_controller.Sequencer();
     if (m_controller.bUDP_Connected || seq.bMQTTConfigSent) seq.bSendRestart = true;
     // The station answer that follows picks the configured router again.
-    const QString ssid = StripQuotes(m_controller.syInterf_KORA.WiFi_ST.sSSID);
+    // A network the user chose stays chosen.
+    const QString ssid =
+        chosen.isEmpty() ? StripQuotes(m_controller.syInterf_KORA.WiFi_ST.sSSID) : chosen;
     if (const int row = m_networks.RowOf(ssid); row >= 0) m_view.selectedRow = row;
     changed();
 }
@@ -114,7 +121,9 @@ void TWiFiStationPage::showStation() {
 
     const bool noneFoundShown =
         m_view.selectedRow >= 0 && m_networks.Network(m_view.selectedRow).noneFound;
-    if (ssid.isEmpty()) {
+    if (m_edits.Held(fieldSsid)) {
+        // The user's choice stays.
+    } else if (ssid.isEmpty()) {
         if (!noneFoundShown) m_view.selectedRow = -1;
     } else {
         int row = m_networks.RowOf(ssid);
@@ -126,7 +135,7 @@ void TWiFiStationPage::showStation() {
         }
         m_view.selectedRow = row;
     }
-    m_view.password = password;
+    if (!m_edits.Held(fieldPassword)) m_view.password = password;
     m_view.stationPort = kStationPort;
     m_view.stationIp = st.sIP == u"0.0.0.0" ? QStringLiteral("not connected!") : st.sIP;
     if (c.Sequencer().ScanProc.Saving && ssid == c.KORA_Setting.WiFi_ST.sSSID &&
@@ -159,7 +168,7 @@ void TWiFiStationPage::SsidChosen(int row) {
     const bool real = row >= 0 && row < m_networks.rowCount() && !m_networks.Network(row).noneFound;
     if (m_ssidListEntered && real && !m_controller.Sequencer().ScanProc.InitialScan) {
         m_ssidListEntered = false;
-        m_controller.FSettingsEditByUser = true;
+        m_edits.Mark(fieldSsid);
         m_view.saveEnabled = true;
     }
     if (m_view.refusedField == TStationField::SSID) m_view.refusedField = TStationField::None;
@@ -170,7 +179,7 @@ void TWiFiStationPage::PasswordEdited(const QString& text) {
     m_view.password = text;
     if (m_view.refusedField == TStationField::Password) m_view.refusedField = TStationField::None;
     if (!m_controller.Sequencer().ScanProc.InitialScan) {
-        m_controller.FSettingsEditByUser = true;
+        m_edits.Mark(fieldPassword);
         m_view.saveEnabled = true;
     }
     changed();
@@ -218,6 +227,7 @@ bool TWiFiStationPage::programStation(const QString& ssid, const QString& passwo
         c.KORA_Setting.WiFi_ST.sIP.clear();
     }
     if (c.bUDP_Connected && !c.Sequencer().bMQTTConfigSent) c.Sequencer().bSendMQTTConfig = true;
+    m_edits.Clear();
     c.StartProgramming({TScanReq::REQ_WIFIST}, 2000);
     changed();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/PageEdits.h"
 #include "app/pages/WiFiScanModel.h"
 
 #include <QObject>
@@ -68,6 +69,8 @@ private:
     TKoraController& m_controller;
     TInformationPopup& m_popup;
     TWiFiScanModel m_networks;
+    /// The network chosen and the password typed since the tab was shown: answers keep them.
+    TPageEdits m_edits;
     TWiFiStationView m_view;
     bool m_ssidListEntered = false;
     bool m_scanBusy = false;
