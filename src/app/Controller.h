@@ -173,6 +173,9 @@ public:
     void RequestPageData();
     /// A programming job: Saving set, busy lock on, first tick after `firstTickMs`.
     void StartProgramming(const TReqSet& job, int firstTickMs);
+    /// Ends the programming job that runs, failed and without its pop-up: nothing more of it
+    /// is sent and programmingFinished(false) follows at once. Without a job it does nothing.
+    void CancelProgramming();
 
     void SetBusy(bool on);
     /// Sends a fixed sentence at once on the link in use, outside the sequencer (the transmitter
@@ -218,7 +221,8 @@ signals:
     /// The information pop-up: title "Information" or "Error!", and its text.
     void popup(const QString& title, const QString& text);
     void busyChanged(bool on);
-    /// A programming job ended; `success` when every item read back as programmed.
+    /// A programming job ended; `success` when every item read back as programmed. A job
+    /// whose link is lost ends at once, failed, with the disconnected state already set.
     void programmingFinished(bool success);
     void deviceTypeChanged(TDeviceGroup group, bool lan);
     /// A display ran for an answer of this type (the window refreshes the page).
@@ -279,6 +283,9 @@ private:
 
     // Connection procedures.
     void outcome(int tabQueue);
+    /// Ends the running programming job as failed; `text` is its pop-up (none when quiet or
+    /// empty).
+    void abortProgramming(const QString& text);
     bool udpInUse() const;
     Link* activeLink() const;
     void sendFixed(const QString& body, bool echo = true);
@@ -298,6 +305,8 @@ private:
     TControllerOptions m_options;
     TPageShown m_page;
     bool m_busy = false;
+    /// A programming job runs and has not reported its end yet.
+    bool m_programming = false;
 
     std::unique_ptr<TRxLists> m_rxLists;
     TNMEA2_InfoBox m_infoBox;

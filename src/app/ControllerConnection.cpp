@@ -94,6 +94,9 @@ void TKoraController::SetConnectionState(int state) {
         bAdminMode = false;
         KORA_Connected = false;
         m_navigationUnlocked = false;
+        // A programming job the link took with it ends here, failed: whoever waits for it (a
+        // page's Save, a restore) hears it now instead of never.
+        abortProgramming(QStringLiteral("Connection lost: the settings were not programmed."));
         emit connectionStateChanged(0);
         // A read-out that never completed leads back to the start page.
         m_page.main = p.InitialScan ? TMainPage::Start : TMainPage::Connection;
@@ -432,7 +435,24 @@ void TKoraController::RequestPageData() {
 
 void TKoraController::StartProgramming(const TReqSet& job, int firstTickMs) {
     SetBusy(true);
+    m_programming = true;
     m_sequencer->StartJob(job, true, firstTickMs);
+}
+
+void TKoraController::CancelProgramming() {
+    if (!m_programming) return;
+    abortProgramming({});
+    if (KORA_Connected) SetBusy(false);
+}
+
+void TKoraController::abortProgramming(const QString& text) {
+    if (!m_programming) return;
+    m_programming = false;
+    m_sequencer->Stop();
+    m_sequencer->ScanProc.Saving = false;
+    m_sequencer->ScanProc.Job.clear();
+    if (!QuietProgramming && !text.isEmpty()) emit popup("Error!", text);
+    emit programmingFinished(false);
 }
 
 void TKoraController::outcome(int tabQueue) {
@@ -488,6 +508,7 @@ void TKoraController::outcome(int tabQueue) {
         if (KORA_Connected) SetBusy(false);
         if (p.Saving) {
             p.Saving = false;
+            m_programming = false;
             if (m_sequencer->bMQTTConfigSent) m_sequencer->bSendRestart = true;
             if (!QuietProgramming) {
                 if (p.Success)
