@@ -62,6 +62,9 @@ struct TReadoutAnswers {
     TNMEA_WiFi_SCANList WiFiScan;
     bool hasMMSI = false, hasSSD = false, hasVSD = false, hasVersion = false, hasProdDate = false,
          hasModuleVersion = false;
+    /// The items the unit answered since the read-out began; what it never answered holds
+    /// nothing of this unit.
+    TReqSet answered;
 };
 
 /// The main controller: every received line passes its dispatcher, every request leaves through

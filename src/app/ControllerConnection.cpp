@@ -342,6 +342,8 @@ void TKoraController::HandleDisconnectWiFi_UDP(bool goodbye) {
 void TKoraController::RequestGeneralConfiguration() {
     m_sequencer->TabQueue = 1;
     m_sequencer->ScanProc.InitialScan = true;
+    // What a unit reports is this unit's only from now on.
+    Answers.answered.clear();
     log("1. Requesting \"General Configuration\" ...");
     if (m_udp->isOpen()) {
         m_sequencer->bSendRestart = true;
