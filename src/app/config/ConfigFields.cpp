@@ -339,6 +339,7 @@ TKORA_Setting SettingFromReport(const TConfigSource& source, const TKORA_Setting
 }
 
 bool ConfigValuesEqual(const TConfigField& field, const QJsonValue& a, const QJsonValue& b) {
+    if (a == b) return true;
     TKORA_Setting x;
     TKORA_Setting y;
     return field.apply(x, a) && field.apply(y, b) && x == y;

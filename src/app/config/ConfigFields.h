@@ -60,7 +60,7 @@ bool ConfigItemReported(const TConfigSource& source, TScanReq item);
 TKORA_Setting SettingFromReport(const TConfigSource& source, const TKORA_Setting& base);
 
 /// Whether two values of a field mean the same setting (the order of a port's destinations
-/// does not matter). A value the field cannot take equals nothing.
+/// does not matter). A value the field cannot take equals only itself.
 bool ConfigValuesEqual(const TConfigField& field, const QJsonValue& a, const QJsonValue& b);
 
 /// A value as one line of text for the comparison ("38400 baud → NMEA 1, USB").
