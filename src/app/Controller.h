@@ -62,6 +62,9 @@ struct TReadoutAnswers {
     TNMEA_WiFi_SCANList WiFiScan;
     bool hasMMSI = false, hasSSD = false, hasVSD = false, hasVersion = false, hasProdDate = false,
          hasModuleVersion = false;
+    /// The items the unit answered since the read-out began; what it never answered holds
+    /// nothing of this unit.
+    TReqSet answered;
 };
 
 /// The main controller: every received line passes its dispatcher, every request leaves through
@@ -176,6 +179,9 @@ public:
     /// A programming job: Saving set, busy lock on, first tick after `firstTickMs`. Without a
     /// connection nothing starts: false, and `programmingFinished(false)` follows at once.
     bool StartProgramming(const TReqSet& job, int firstTickMs);
+    /// Ends the programming job that runs, failed and without its pop-up: nothing more of it
+    /// is sent and programmingFinished(false) follows at once. Without a job it does nothing.
+    void CancelProgramming();
 
     void SetBusy(bool on);
     /// Sends a fixed sentence at once on the link in use, outside the sequencer (the transmitter
@@ -221,7 +227,8 @@ signals:
     /// The information pop-up: title "Information" or "Error!", and its text.
     void popup(const QString& title, const QString& text);
     void busyChanged(bool on);
-    /// A programming job ended; `success` when every item read back as programmed.
+    /// A programming job ended; `success` when every item read back as programmed. A job
+    /// whose link is lost ends at once, failed, with the disconnected state already set.
     void programmingFinished(bool success);
     void deviceTypeChanged(TDeviceGroup group, bool lan);
     /// A display ran for an answer of this type (the window refreshes the page).
@@ -284,6 +291,9 @@ private:
     void outcome(int tabQueue);
     /// A connection attempt failed: the user is told in the pop-up and in the connection log.
     void connectFailed(const QString& title, const QString& text);
+    /// Ends the running programming job as failed; `text` is its pop-up (none when quiet or
+    /// empty).
+    void abortProgramming(const QString& text);
     bool udpInUse() const;
     Link* activeLink() const;
     void sendFixed(const QString& body, bool echo = true);
@@ -303,6 +313,8 @@ private:
     TControllerOptions m_options;
     TPageShown m_page;
     bool m_busy = false;
+    /// A programming job runs and has not reported its end yet.
+    bool m_programming = false;
 
     std::unique_ptr<TRxLists> m_rxLists;
     TNMEA2_InfoBox m_infoBox;

@@ -103,6 +103,9 @@ void TKoraController::SetConnectionState(int state) {
         bAdminMode = false;
         KORA_Connected = false;
         m_navigationUnlocked = false;
+        // A programming job the link took with it ends here, failed: whoever waits for it (a
+        // page's Save, a restore) hears it now instead of never.
+        abortProgramming(QStringLiteral("Connection lost: the settings were not programmed."));
         emit connectionStateChanged(0);
         // The Connection page, with its port choice and its log, also after a failed attempt;
         // only the start-up stays on the start page.
@@ -359,6 +362,8 @@ void TKoraController::RequestGeneralConfiguration() {
     bGpsRoutingRead = false;
     m_sequencer->TabQueue = 1;
     m_sequencer->ScanProc.InitialScan = true;
+    // What a unit reports is this unit's only from now on.
+    Answers.answered.clear();
     log("1. Requesting \"General Configuration\" ...");
     if (m_udp->isOpen()) {
         m_sequencer->bSendRestart = true;
@@ -459,6 +464,7 @@ bool TKoraController::StartProgramming(const TReqSet& job, int firstTickMs) {
         return false;
     }
     SetBusy(true);
+    m_programming = true;
     m_sequencer->StartJob(job, true, firstTickMs);
     return true;
 }
@@ -469,6 +475,22 @@ void TKoraController::connectFailed(const QString& title, const QString& text) {
             .replace(u'\r', u' ')
             .simplified());
     emit popup(title, text);
+}
+
+void TKoraController::CancelProgramming() {
+    if (!m_programming) return;
+    abortProgramming({});
+    if (KORA_Connected) SetBusy(false);
+}
+
+void TKoraController::abortProgramming(const QString& text) {
+    if (!m_programming) return;
+    m_programming = false;
+    m_sequencer->Stop();
+    m_sequencer->ScanProc.Saving = false;
+    m_sequencer->ScanProc.Job.clear();
+    if (!QuietProgramming && !text.isEmpty()) emit popup("Error!", text);
+    emit programmingFinished(false);
 }
 
 void TKoraController::outcome(int tabQueue) {
@@ -526,6 +548,7 @@ void TKoraController::outcome(int tabQueue) {
         if (!bFactoryResetRunning) SetBusy(false);
         if (p.Saving) {
             p.Saving = false;
+            m_programming = false;
             if (m_sequencer->bMQTTConfigSent) m_sequencer->bSendRestart = true;
             if (!QuietProgramming) {
                 if (p.Success)

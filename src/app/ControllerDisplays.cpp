@@ -43,6 +43,7 @@ TKORA_GPS_Sentences sentencesFromCode(int code) {
 } // namespace
 
 void TKoraController::finishAnswer(const TAnswerRule& rule, TScanReq item, bool compared) {
+    Answers.answered.insert(item);
     TScanProc& p = m_sequencer->ScanProc;
     if (p.Saving) p.Success = compared;
     if (p.InitialScan || p.Success || rule.alwaysRemove) m_sequencer->Remove(item);
@@ -52,7 +53,10 @@ void TKoraController::display(THandler handler, TNMEA_Typ typ, const TNMEA_Recor
     const TAnswerRule* rule = FindAnswerRule(handler, typ);
     if (!rule) return;
     // Items whose answer is shown without a comparison leave the job whatever happens.
-    const auto removeAlways = [this](TScanReq item) { m_sequencer->Remove(item); };
+    const auto removeAlways = [this](TScanReq item) {
+        Answers.answered.insert(item);
+        m_sequencer->Remove(item);
+    };
     const TKORA_Setting& s = KORA_Setting;
 
     switch (typ) {
@@ -294,6 +298,7 @@ void TKoraController::showGpsConfOnConnectionPage(const TNMEA_GPS_OUTPUT& r) {
     // after the switch below routed everything to the link: taking it would make the goodbye
     // "restore" that instead of the user's choice, and would switch the streams on again.
     if (!m_sequencer->ScanProc.Job.contains(TScanReq::REQ_GPS)) return;
+    Answers.answered.insert(TScanReq::REQ_GPS);
     showGpsRow(r);
     bGpsRoutingRead = true;
     m_sequencer->Remove(TScanReq::REQ_GPS);

@@ -37,27 +37,37 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
             [this](const QString& text) { m_page.Replan(text.trimmed()); });
     connect(ui->Button_Restore_Program, &QPushButton::clicked, this, [this] {
         m_results.clear();
+        // Close stays usable: closing while the groups are programmed stops the restore.
         ui->Label_Restore_Result->setText(QStringLiteral("Programming..."));
         ui->Button_Restore_Program->setEnabled(false);
-        ui->Button_Restore_Close->setEnabled(false);
         ui->AniIndicator_Restore->setRunning(true);
-        m_page.Program(ChosenGroups());
+        if (m_page.Program(ChosenGroups())) return;
+        ui->AniIndicator_Restore->setRunning(false);
+        ui->Label_Restore_Result->setText(
+            m_page.Connected() ? QStringLiteral("Nothing was programmed.")
+                               : QStringLiteral("Connect a transponder to program its settings."));
     });
     connect(ui->Button_Restore_Close, &QPushButton::clicked, this, &TRestoreDialog::reject);
     connect(ui->List_Restore_Groups, &QListWidget::itemChanged, this, [this] {
         const TRestorePlan& plan = m_page.Plan();
-        ui->Button_Restore_Program->setEnabled(!ChosenGroups().isEmpty() && plan.mmsiError.isEmpty() &&
+        ui->Button_Restore_Program->setEnabled(!ChosenGroups().isEmpty() &&
+                                               plan.mmsiError.isEmpty() && m_page.Connected() &&
                                                !m_page.isProgramming());
     });
     connect(&m_page, &TConfigPage::groupFinished, this, [this](TConfigGroup group, bool ok) {
-        m_results << ConfigGroupTitle(group) + QStringLiteral(": ") +
-                         (ok ? QStringLiteral("programmed and read back")
-                             : QStringLiteral("FAILED, the transponder did not confirm it"));
+        const QString outcome =
+            !ok ? QStringLiteral("FAILED, the transponder did not confirm it")
+            : group == TConfigGroup::Gnss
+                ? QStringLiteral("goes to the transponder when the tool disconnects")
+                : QStringLiteral("programmed and read back");
+        m_results << ConfigGroupTitle(group) + QStringLiteral(": ") + outcome;
         ui->Label_Restore_Result->setText(m_results.join(u'\n'));
     });
     connect(&m_page, &TConfigPage::finished, this, [this](bool ok) {
-        m_results << (ok ? QStringLiteral("Restore complete.")
-                         : QStringLiteral("Restore incomplete: see the groups above."));
+        const QString interruption = m_page.Interruption();
+        m_results << (!interruption.isEmpty() ? interruption
+                      : ok                    ? QStringLiteral("Restore complete.")
+                           : QStringLiteral("Restore incomplete: see the groups above."));
         ui->AniIndicator_Restore->setRunning(false);
         ui->Button_Restore_Close->setEnabled(true);
         m_page.Replan(ui->Edit_Restore_Mmsi->text().trimmed());
@@ -123,7 +133,7 @@ void TRestoreDialog::showPlan() {
         ui->Label_Restore_Result->setText(
             QStringLiteral("Nothing to program: the transponder holds the file's settings."));
     ui->Button_Restore_Program->setEnabled(plan.hasChanges() && plan.mmsiError.isEmpty() &&
-                                           !m_page.isProgramming());
+                                           m_page.Connected() && !m_page.isProgramming());
 }
 
 QList<TConfigGroup> TRestoreDialog::ChosenGroups() const {
@@ -136,6 +146,8 @@ QList<TConfigGroup> TRestoreDialog::ChosenGroups() const {
 }
 
 void TRestoreDialog::reject() {
-    if (m_page.isProgramming()) return; // the groups finish first
+    // Closing never waits for the transponder: a restore that runs stops with the group it is at.
+    ui->AniIndicator_Restore->setRunning(false);
+    m_page.Cancel();
     QDialog::reject();
 }

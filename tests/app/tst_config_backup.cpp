@@ -1,6 +1,8 @@
 // Configuration backup and restore: the file refuses what it cannot hold, the MMSI is never
 // copied from a file, a backup brings a changed unit back, and a file of another model programs
-// only what the unit has.
+// only what the unit has. A lost link ends the restore with the groups it did not program, the
+// GNSS routing goes out only when its own group is chosen, a backup holds only what the unit
+// answered, and a setting the unit ignores fails its group.
 
 #include "AppRig.h"
 
@@ -15,6 +17,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -47,15 +50,60 @@ TConfigFile fileOf(const QByteArray& text) {
     return file;
 }
 
-bool restore(AppRig& rig, const TRestorePlan& plan, QList<QPair<TConfigGroup, bool>>* groups) {
+bool restore(AppRig& rig, const TRestorePlan& plan, QList<QPair<TConfigGroup, bool>>* groups,
+             const QList<TConfigGroup>& chosen = {}) {
     TConfigRestore runner(*rig.ctl);
     QSignalSpy finished(&runner, &TConfigRestore::finished);
     QObject::connect(&runner, &TConfigRestore::groupFinished,
                      [groups](TConfigGroup g, bool ok) { groups->append({g, ok}); });
-    runner.Run(plan);
+    runner.Run(plan, chosen);
     if (!QTest::qWaitFor([&finished] { return finished.count() > 0; }, 60000 * slowdown()))
         return false;
     return finished.first().first().toBool();
+}
+
+/// The unit's backup as JSON, to be changed by the test.
+QJsonObject backupOf(AppRig& rig) {
+    return QJsonDocument::fromJson(WriteConfigFile(ConfigDeviceOf(*rig.ctl),
+                                                   ConfigSourceOf(*rig.ctl),
+                                                   QDateTime::currentDateTimeUtc()))
+        .object();
+}
+
+void setValue(QJsonObject& root, const char* group, const char* key, const QJsonValue& value) {
+    QJsonObject settings = root["settings"].toObject();
+    QJsonObject g = settings[group].toObject();
+    g[key] = value;
+    settings[group] = g;
+    root["settings"] = settings;
+}
+
+QJsonValue valueOf(const QJsonObject& root, const char* group, const char* key) {
+    return root["settings"].toObject()[group].toObject()[key];
+}
+
+TRestorePlan planOf(AppRig& rig, const QJsonObject& root) {
+    return MakeRestorePlan(fileOf(QJsonDocument(root).toJson()), ConfigSourceOf(*rig.ctl),
+                           rig.ctl->KORA_Setting, rig.ctl->DeviceType, rig.ctl->DeviceLAN);
+}
+
+QList<TConfigGroup> groupsOf(const TRestorePlan& plan) {
+    QList<TConfigGroup> groups;
+    for (const auto& job : plan.jobs)
+        groups << job.first;
+    return groups;
+}
+
+/// Takes the unit away (its pseudo-terminal closes) once the tool has sent a line starting so.
+bool unplugAt(AppRig& rig, const QByteArray& start) {
+    const bool sent = QTest::qWaitFor(
+        [&] {
+            return std::any_of(rig.received.begin(), rig.received.end(),
+                               [&](const QByteArray& body) { return body.startsWith(start); });
+        },
+        30000 * slowdown());
+    rig.sim.reset();
+    return sent;
 }
 
 } // namespace
@@ -68,6 +116,12 @@ private slots:
     void backupBringsTheUnitBack();
     void anotherModelGetsOnlyItsGroups();
     void mmsiIsNeverCopied();
+    void linkLostEndsTheRestore();
+    void linkLostEndsAPageSave();
+    void gnssRoutingIsItsOwnGroup_data();
+    void gnssRoutingIsItsOwnGroup();
+    void unansweredItemIsLeftOut();
+    void ignoredSettingFailsItsGroup();
 };
 
 void TestConfigBackup::refusedFiles_data() {
@@ -230,6 +284,7 @@ void TestConfigBackup::mmsiIsNeverCopied() {
         {"000000000", "211999999", true, ""},
         {"000000000", "21199999", false, "Invalid MMSI, please enter valid MMSI!"},
     };
+    answers.answered.insert(TScanReq::REQ_MMSI);
     for (const Case& c : cases) {
         answers.MMSI.sMMSI = QString::fromLatin1(c.unitMmsi);
         const TRestorePlan plan =
@@ -241,6 +296,155 @@ void TestConfigBackup::mmsiIsNeverCopied() {
         QCOMPARE(plan.target.MMSI == u"211999999", c.changes);
         QVERIFY(plan.target.MMSI != u"211234560");
     }
+}
+
+void TestConfigBackup::linkLostEndsTheRestore() {
+    RigOptions options;
+    options.partNumber = "M51345";
+    AppRig rig(options);
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    QVERIFY(readOut(rig));
+    QJsonObject root = backupOf(rig);
+    setValue(root, "static", "shipName", "LOST LINK");
+    QJsonObject cpa = valueOf(root, "alarms", "cpa").toObject();
+    cpa["distance"] = cpa["distance"].toInt() + 7;
+    setValue(root, "alarms", "cpa", cpa);
+    setValue(root, "wifi", "accessPointPassword", "other-secret");
+    const TRestorePlan plan = planOf(rig, root);
+    QCOMPARE(groupsOf(plan),
+             (QList<TConfigGroup>{TConfigGroup::Static, TConfigGroup::Alarms, TConfigGroup::WiFi}));
+
+    TConfigRestore runner(*rig.ctl);
+    QSignalSpy finished(&runner, &TConfigRestore::finished);
+    runner.Run(plan);
+    QVERIFY(unplugAt(rig, "PQMR,SET,CPA,"));
+    QVERIFY(finished.wait(10000 * slowdown()));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(
+        runner.Interruption(),
+        QStringLiteral(
+            "Connection lost: groups CPA and anchor alarms, Wi-Fi module were not programmed."));
+    QCOMPARE(runner.Programmed(), QList<TConfigGroup>{TConfigGroup::Static});
+    QVERIFY(!runner.isRunning());
+    QVERIFY(!rig.ctl->QuietProgramming); // later jobs are heard again
+    QVERIFY(!rig.ctl->KORA_Connected);
+    QVERIFY(!rig.ctl->Busy());
+}
+
+void TestConfigBackup::linkLostEndsAPageSave() {
+    AppRig rig(RigOptions{});
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    QVERIFY(readOut(rig));
+    QSignalSpy finished(rig.ctl.get(), &TKoraController::programmingFinished);
+    rig.ctl->KORA_Setting.CPA += 3;
+    rig.ctl->StartProgramming({TScanReq::REQ_CPA, TScanReq::REQ_ANCHOR}, 100);
+    QVERIFY(unplugAt(rig, "PQMR,SET,CPA,"));
+    QVERIFY(finished.wait(10000 * slowdown()));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(rig.popupTexts(),
+             QStringLiteral("Error!: Connection lost: the settings were not programmed."));
+    QVERIFY(!rig.ctl->Busy());
+    QTest::qWait(500);
+    QCOMPARE(finished.count(), 1); // once, not again when the sequencer's last tick runs
+}
+
+void TestConfigBackup::gnssRoutingIsItsOwnGroup_data() {
+    // file -> plan -> what the transponder holds after the goodbye.
+    QTest::addColumn<bool>("fileChangesPort"); // the file also has another NMEA 1 baud rate
+    QTest::addColumn<QList<TConfigGroup>>("chosen");
+    QTest::addColumn<QList<TConfigGroup>>("planned");
+    QTest::addColumn<bool>("gnssSent");
+    QTest::addColumn<bool>("portSent");
+    using G = TConfigGroup;
+    QTest::newRow("only the GNSS routing differs")
+        << false << QList<G>{} << QList<G>{G::Gnss} << true << false;
+    QTest::newRow("Interfaces ticked, GNSS routing not")
+        << true << QList<G>{G::Routing} << QList<G>{G::Routing, G::Gnss} << false << true;
+    QTest::newRow("GNSS routing ticked, Interfaces not")
+        << true << QList<G>{G::Gnss} << QList<G>{G::Routing, G::Gnss} << true << false;
+    QTest::newRow("neither ticked") << true << QList<G>{G::Static}
+                                    << QList<G>{G::Static, G::Routing, G::Gnss} << false << false;
+}
+
+void TestConfigBackup::gnssRoutingIsItsOwnGroup() {
+    QFETCH(bool, fileChangesPort);
+    QFETCH(QList<TConfigGroup>, chosen);
+    QFETCH(QList<TConfigGroup>, planned);
+    QFETCH(bool, gnssSent);
+    QFETCH(bool, portSent);
+
+    AppRig rig(RigOptions{});
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    // The user's routing, before the tool routes every GNSS sentence to itself.
+    const QByteArrayList gnssBefore = rig.sim->device().values("GPSCONF");
+    const QByteArrayList nmea1Before = rig.sim->device().values("NMEA1");
+    QVERIFY(readOut(rig));
+    QJsonObject root = backupOf(rig);
+    QJsonObject gnss = valueOf(root, "routing", "gnss").toObject();
+    const QString usb =
+        gnss["usb"].toString() == u"rmc" ? QStringLiteral("none") : QStringLiteral("rmc");
+    gnss["usb"] = usb;
+    setValue(root, "routing", "gnss", gnss);
+    if (fileChangesPort) {
+        QJsonObject nmea1 = valueOf(root, "routing", "nmea1").toObject();
+        nmea1["baud"] = nmea1["baud"].toInt() == 4800 ? 38400 : 4800;
+        setValue(root, "routing", "nmea1", nmea1);
+        if (chosen.contains(TConfigGroup::Static)) setValue(root, "static", "shipName", "NEITHER");
+    }
+    const TRestorePlan plan = planOf(rig, root);
+    QCOMPARE(groupsOf(plan), planned);
+
+    QList<QPair<TConfigGroup, bool>> groups;
+    QVERIFY(restore(rig, plan, &groups, chosen));
+    QVERIFY(handBack(rig));
+    QCOMPARE(rig.sim->device().values("GPSCONF") != gnssBefore, gnssSent);
+    QCOMPARE(rig.sim->device().values("NMEA1") != nmea1Before, portSent);
+}
+
+void TestConfigBackup::unansweredItemIsLeftOut() {
+    RigOptions options;
+    options.faults.neverAnswer = {"NDFILT"};
+    AppRig rig(options);
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    QVERIFY(readOut(rig));
+    QJsonObject root = backupOf(rig);
+    const QJsonObject routing = root["settings"].toObject()["routing"].toObject();
+    QVERIFY(routing.contains("nmea1"));
+    QVERIFY2(!routing.contains("distanceFilters"),
+             qPrintable(ConfigValueText(routing["distanceFilters"])));
+
+    // A file that has them leaves them alone on this unit.
+    setValue(root, "routing", "distanceFilters",
+             QJsonObject{{"limit1", 100}, {"limit2", 0}, {"filter1", true}, {"filter2", false}});
+    const TRestorePlan plan = planOf(rig, root);
+    QVERIFY(!plan.hasChanges());
+    for (const TRestoreRow& row : plan.rows)
+        if (row.field->item == TScanReq::REQ_NDFILT) {
+            QVERIFY(!row.changes);
+            QCOMPARE(row.note, QStringLiteral("the transponder did not report it"));
+        }
+}
+
+void TestConfigBackup::ignoredSettingFailsItsGroup() {
+    RigOptions options;
+    options.partNumber = "M51345";
+    options.faults.refuseSetting = {"NINA-AP"};
+    AppRig rig(options);
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    QVERIFY(readOut(rig));
+    QJsonObject root = backupOf(rig);
+    setValue(root, "wifi", "accessPointPassword", "new-secret-1");
+    setValue(root, "static", "shipName", "KEPT");
+    const TRestorePlan plan = planOf(rig, root);
+    QList<QPair<TConfigGroup, bool>> groups;
+    QVERIFY(!restore(rig, plan, &groups));
+    QCOMPARE(groups, (QList<QPair<TConfigGroup, bool>>{{TConfigGroup::Static, true},
+                                                       {TConfigGroup::WiFi, false}}));
 }
 
 QTEST_GUILESS_MAIN(TestConfigBackup)

@@ -1,7 +1,8 @@
 // kora-ctl backup and restore as a user runs them, against the simulated transponder on a
 // pseudo-terminal: the dry run shows what would change and programs nothing, the restore
 // programs and reports per group, a group the unit refuses makes the exit status 1, a file
-// that is not a configuration is refused before anything is sent.
+// that is not a configuration is refused before anything is sent, a link that drops mid-restore
+// is reported with the groups that were and were not programmed.
 
 #include "KoraSim.h"
 
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -59,6 +62,7 @@ private slots:
     void backupDryRunRestore();
     void refusedGroupFails();
     void foreignFileSendsNothing();
+    void linkDropNamesTheGroups();
 };
 
 void TestKoraCtlBackup::backupDryRunRestore() {
@@ -121,6 +125,44 @@ void TestKoraCtlBackup::foreignFileSendsNothing() {
     QVERIFY2(restore.err.contains("The file is not a kora-tool configuration. Nothing was sent."),
              qPrintable(restore.err));
     QCOMPARE(sim.counters().device.linesIn, 0);
+}
+
+void TestKoraCtlBackup::linkDropNamesTheGroups() {
+    QTemporaryDir dir;
+    SimOptions options;
+    options.hlkPort = -1;
+    auto sim = std::make_unique<KoraSim>(options);
+    if (!sim->startSerial()) QSKIP("no pseudo-terminal on this system");
+    const QString file = dir.filePath("unit.json");
+    QCOMPARE(ctl({"backup", file, "--serial", sim->ptyPath()}).exitCode, 0);
+    QVERIFY(setShipName(file, "HALF DONE"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+    f.close();
+    QJsonObject settings = root["settings"].toObject();
+    QJsonObject alarms = settings["alarms"].toObject();
+    QJsonObject cpa = alarms["cpa"].toObject();
+    cpa["distance"] = cpa["distance"].toInt() + 9;
+    alarms["cpa"] = cpa;
+    settings["alarms"] = alarms;
+    root["settings"] = settings;
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(root).toJson());
+    f.close();
+
+    // The unit is unplugged as the alarm settings arrive.
+    QObject::connect(sim.get(), &KoraSim::lineReceived, sim.get(), [&sim](const QByteArray& line) {
+        if (line.startsWith("$PQMR,SET,CPA,")) QTimer::singleShot(0, [&sim] { sim.reset(); });
+    });
+    Run restore = ctl({"restore", file, "--serial", sim->ptyPath()});
+    QCOMPARE(restore.exitCode, 1);
+    QVERIFY2(restore.out.contains("Static data: programmed and read back"),
+             qPrintable(restore.out));
+    QVERIFY2(restore.err.contains(
+                 "kora-ctl: Connection lost: group CPA and anchor alarms was not programmed."),
+             qPrintable(restore.err));
+    QVERIFY2(restore.out.contains("Programmed before that: Static data."), qPrintable(restore.out));
 }
 
 QTEST_GUILESS_MAIN(TestKoraCtlBackup)

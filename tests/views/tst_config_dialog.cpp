@@ -1,6 +1,7 @@
 // Saving and loading a configuration in the window, against the simulated transponder: the
 // file is written, a changed file opens the comparison, the ticked groups are programmed and
-// reported, a damaged file is refused with nothing sent.
+// reported, a damaged file is refused with nothing sent. The dialog can always be closed: a lost
+// link ends the restore with what it did not program, Esc while programming stops it.
 
 #include "WindowRig.h"
 
@@ -16,12 +17,58 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+
+namespace {
+
+/// Saves the unit's configuration, changes the ship name and the CPA distance in the file and
+/// opens it in the restore dialog.
+TRestoreDialog* openChangedFile(WindowRig& rig, const QString& path) {
+    TVerInfoPopup& info = rig.window->verInfoPopup();
+    info.SaveConfiguration(path);
+    if (!rig.waitForPopup(2000).startsWith("Information|")) return nullptr;
+    rig.popup().Ok();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject settings = root["settings"].toObject();
+    QJsonObject group = settings["static"].toObject();
+    group["shipName"] = "CLOSED";
+    settings["static"] = group;
+    QJsonObject alarms = settings["alarms"].toObject();
+    QJsonObject cpa = alarms["cpa"].toObject();
+    cpa["distance"] = cpa["distance"].toInt() + 5;
+    alarms["cpa"] = cpa;
+    settings["alarms"] = alarms;
+    root["settings"] = settings;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+    info.LoadConfiguration(path);
+    TRestoreDialog* dialog = &info.restoreDialog();
+    return QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000) ? dialog : nullptr;
+}
+
+/// Waits until the unit received a line whose body starts so.
+bool waitForLine(const QByteArrayList& lines, const QByteArray& start) {
+    return QTest::qWaitFor(
+        [&] {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const QByteArray& l) { return l.startsWith(start); });
+        },
+        30000 * slowdown());
+}
+
+} // namespace
 
 class TestConfigDialog : public QObject {
     Q_OBJECT
 private slots:
     void saveLoadProgram();
     void damagedFileSendsNothing();
+    void linkLostWhileProgramming();
+    void escapeStopsTheRestore();
 };
 
 void TestConfigDialog::saveLoadProgram() {
@@ -106,6 +153,62 @@ void TestConfigDialog::damagedFileSendsNothing() {
                             "valid. Nothing was sent."));
     QVERIFY(!rig.window->verInfoPopup().restoreDialog().isVisible());
     QCOMPARE(rig.sim->counters().device.settings.size(), settingsBefore);
+}
+
+void TestConfigDialog::linkLostWhileProgramming() {
+    WindowRig rig;
+    if (!rig.start()) QSKIP("no pseudo-terminal on this system");
+    QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    TRestoreDialog* dialog = openChangedFile(rig, dir.filePath("unit.json"));
+    QVERIFY(dialog);
+    QByteArrayList lines;
+    QObject::connect(rig.sim.get(), &KoraSim::lineReceived,
+                     [&lines](const QByteArray& l) { lines << l; });
+    auto& form = dialog->form();
+    QTest::mouseClick(form.Button_Restore_Program, Qt::LeftButton);
+    QVERIFY(form.Button_Restore_Close->isEnabled()); // closing never waits for the unit
+    QVERIFY(waitForLine(lines, "$PQMR,SET,CPA,"));
+    rig.sim.reset(); // unplugged
+
+    QVERIFY2(QTest::qWaitFor(
+                 [&form] { return form.Label_Restore_Result->text().contains("Connection lost"); },
+                 10000 * slowdown()),
+             qPrintable(form.Label_Restore_Result->text()));
+    QVERIFY(form.Label_Restore_Result->text().contains("Static data: programmed and read back"));
+    QVERIFY(form.Label_Restore_Result->text().contains(
+        "Connection lost: group CPA and anchor alarms was not programmed."));
+    QVERIFY(!form.AniIndicator_Restore->isRunning());
+    QVERIFY(!form.Button_Restore_Program->isEnabled());
+    QVERIFY(!rig.controller->QuietProgramming);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!rig.controller->Busy());
+}
+
+void TestConfigDialog::escapeStopsTheRestore() {
+    WindowRig rig;
+    if (!rig.start()) QSKIP("no pseudo-terminal on this system");
+    QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    TRestoreDialog* dialog = openChangedFile(rig, dir.filePath("unit.json"));
+    QVERIFY(dialog);
+    QByteArrayList lines;
+    QObject::connect(rig.sim.get(), &KoraSim::lineReceived,
+                     [&lines](const QByteArray& l) { lines << l; });
+    QTest::mouseClick(dialog->form().Button_Restore_Program, Qt::LeftButton);
+    QVERIFY(waitForLine(lines, "$AISSD,"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!rig.window->configPage().isProgramming());
+    QVERIFY(!rig.controller->Busy());
+    QVERIFY(!rig.controller->QuietProgramming);
+    QVERIFY(rig.controller->KORA_Connected);
+    // Nothing of the stopped restore is sent afterwards, and it reports nothing.
+    const int settings = rig.sim->counters().device.settings.value("CPA");
+    QTest::qWait(3000);
+    QCOMPARE(rig.sim->counters().device.settings.value("CPA"), settings);
+    QVERIFY(!rig.popup().isOpen());
 }
 
 QTEST_MAIN(TestConfigDialog)

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringList>
 #include <cstdio>
 #include <memory>
 
@@ -98,15 +99,26 @@ int RunRestore(const TReadoutTarget& target, const QString& file, bool dryRun, c
         }
         *restore = std::make_unique<TConfigRestore>(ctl);
         TConfigRestore* runner = restore->get();
-        QObject::connect(runner, &TConfigRestore::groupFinished,
-                         [](TConfigGroup group, bool success) {
-                             print(stdout, QStringLiteral("%1: %2").arg(
-                                               ConfigGroupTitle(group),
-                                               success ? QStringLiteral("programmed and read back")
-                                                       : QStringLiteral("FAILED: the transponder "
-                                                                        "did not confirm it")));
-                         });
-        QObject::connect(runner, &TConfigRestore::finished, [done](bool success) {
+        QObject::connect(
+            runner, &TConfigRestore::groupFinished, [](TConfigGroup group, bool success) {
+                const QString outcome =
+                    !success ? QStringLiteral("FAILED: the transponder did not confirm it")
+                    : group == TConfigGroup::Gnss
+                        ? QStringLiteral("goes to the transponder when the tool disconnects")
+                        : QStringLiteral("programmed and read back");
+                print(stdout, QStringLiteral("%1: %2").arg(ConfigGroupTitle(group), outcome));
+            });
+        QObject::connect(runner, &TConfigRestore::finished, [done, runner](bool success) {
+            if (!runner->Interruption().isEmpty()) {
+                // Which groups the unit holds and which it does not, in so many words.
+                QStringList programmed;
+                for (TConfigGroup group : runner->Programmed())
+                    programmed << ConfigGroupTitle(group);
+                print(stderr, QStringLiteral("kora-ctl: %1").arg(runner->Interruption()));
+                print(stdout, QStringLiteral("Programmed before that: %1.")
+                                  .arg(programmed.isEmpty() ? QStringLiteral("none")
+                                                            : programmed.join(u", ")));
+            }
             print(stdout, success ? QStringLiteral("Restore complete.")
                                   : QStringLiteral("Restore incomplete: see the groups above."));
             done(success ? 0 : 1);

@@ -72,6 +72,9 @@ int RunSession(const TReadoutTarget& target, const TSessionWork& work) {
             connected = true;
             work(ctl, [&ctl, &exitCode](int code) {
                 exitCode = code;
+                // A link that is gone has nothing to hand back (and connecting again is no
+                // goodbye): the disconnected state ends the session.
+                if (!ctl.KORA_Connected) return;
                 // The command has what it wants: hand the transponder back.
                 ctl.Sequencer().Stop();
                 ctl.ConnectClicked();

@@ -204,7 +204,7 @@ const TConfigField kFields[] = {
     {TConfigGroup::Routing, "ais", "AIS", R::REQ_AIS,
      [](const C& c) { return readPort(c.reported.AIS_Output, false); },
      [](S& s, const V& v) { return applyPort(s.AIS_Output, v, false); }},
-    {TConfigGroup::Routing, "gnss", "GNSS sentences", R::REQ_GPS, readGnss, applyGnss},
+    {TConfigGroup::Gnss, "gnss", "GNSS sentences", R::REQ_GPS, readGnss, applyGnss},
     {TConfigGroup::Routing, "distanceFilters", "Target distance filters", R::REQ_NDFILT,
      readFilters, applyFilters},
 
@@ -285,6 +285,7 @@ struct TGroupName {
 constexpr TGroupName kGroupNames[] = {
     {TConfigGroup::Static, "static", "Static data"},
     {TConfigGroup::Routing, "routing", "Interfaces"},
+    {TConfigGroup::Gnss, "routing", "GNSS routing"},
     {TConfigGroup::Transmitter, "transmitter", "AIS transmitter"},
     {TConfigGroup::Alarms, "alarms", "CPA and anchor alarms"},
     {TConfigGroup::SdCard, "sdCard", "SD card"},
@@ -326,11 +327,22 @@ bool ConfigItemAvailable(TScanReq item, TDeviceGroup group, bool lan) {
     }
 }
 
+bool ConfigItemReported(const TConfigSource& source, TScanReq item) {
+    return source.answers.answered.contains(item);
+}
+
 TKORA_Setting SettingFromReport(const TConfigSource& source, const TKORA_Setting& base) {
     TKORA_Setting setting = base;
     for (const TConfigField& f : kFields)
-        f.apply(setting, f.read(source));
+        if (ConfigItemReported(source, f.item)) f.apply(setting, f.read(source));
     return setting;
+}
+
+bool ConfigValuesEqual(const TConfigField& field, const QJsonValue& a, const QJsonValue& b) {
+    if (a == b) return true;
+    TKORA_Setting x;
+    TKORA_Setting y;
+    return field.apply(x, a) && field.apply(y, b) && x == y;
 }
 
 QString ConfigValueText(const QJsonValue& value) {

@@ -16,13 +16,14 @@
 
 struct TReadoutAnswers;
 
-/// The groups a restore programs one after the other.
-enum class TConfigGroup { Static, Routing, Transmitter, Alarms, SdCard, WiFi, Cloud };
+/// The groups a restore programs one after the other. The GNSS routing is a group of its own:
+/// it reaches the transponder with the goodbye, not with the other interface settings.
+enum class TConfigGroup { Static, Routing, Gnss, Transmitter, Alarms, SdCard, WiFi, Cloud };
 inline constexpr TConfigGroup kConfigGroups[] = {
-    TConfigGroup::Static, TConfigGroup::Routing, TConfigGroup::Transmitter, TConfigGroup::Alarms,
-    TConfigGroup::SdCard, TConfigGroup::WiFi,    TConfigGroup::Cloud};
+    TConfigGroup::Static, TConfigGroup::Routing, TConfigGroup::Gnss, TConfigGroup::Transmitter,
+    TConfigGroup::Alarms, TConfigGroup::SdCard,  TConfigGroup::WiFi, TConfigGroup::Cloud};
 
-/// "static", "routing", ... (the keys of the file).
+/// "static", "routing", ... (the keys of the file; the GNSS routing stays inside "routing").
 QString ConfigGroupKey(TConfigGroup group);
 /// "Static data", "Routing", ... (what the user reads).
 QString ConfigGroupTitle(TConfigGroup group);
@@ -50,8 +51,17 @@ std::span<const TConfigField> ConfigFields();
 /// Whether a unit of this kind has the item at all.
 bool ConfigItemAvailable(TScanReq item, TDeviceGroup group, bool lan);
 
-/// The settings record as the unit reported it (every field of the table).
+/// Whether the unit answered for the item since its read-out began. What it never answered is
+/// no value of this unit: it is neither saved nor compared.
+bool ConfigItemReported(const TConfigSource& source, TScanReq item);
+
+/// The settings record as the unit reported it (the fields of the table the unit answered;
+/// the others stay as `base` has them).
 TKORA_Setting SettingFromReport(const TConfigSource& source, const TKORA_Setting& base);
+
+/// Whether two values of a field mean the same setting (the order of a port's destinations
+/// does not matter). A value the field cannot take equals only itself.
+bool ConfigValuesEqual(const TConfigField& field, const QJsonValue& a, const QJsonValue& b);
 
 /// A value as one line of text for the comparison ("38400 baud → NMEA 1, USB").
 QString ConfigValueText(const QJsonValue& value);

@@ -34,6 +34,8 @@ QByteArray WriteConfigFile(const TConfigDevice& device, const TConfigSource& sou
     QJsonObject settings;
     for (const TConfigField& f : ConfigFields()) {
         if (!ConfigItemAvailable(f.item, device.group, device.lan)) continue;
+        // An item the unit never answered has no value of this unit: no default stands in.
+        if (!ConfigItemReported(source, f.item)) continue;
         const QString groupKey = ConfigGroupKey(f.group);
         QJsonObject group = settings.value(groupKey).toObject();
         group.insert(QLatin1String(f.key), f.read(source));

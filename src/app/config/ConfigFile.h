@@ -28,7 +28,8 @@ struct TConfigFile {
     QJsonValue value(const TConfigField& field) const;
 };
 
-/// The file's text for a unit: every setting the unit has, from what it reported.
+/// The file's text for a unit: every setting the unit has and reported; a setting it never
+/// answered is left out.
 QByteArray WriteConfigFile(const TConfigDevice& device, const TConfigSource& source,
                            const QDateTime& saved);
 

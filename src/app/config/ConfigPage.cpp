@@ -12,7 +12,8 @@ TConfigPage::TConfigPage(TKoraController& controller, QObject* parent)
     connect(m_restore, &TConfigRestore::groupStarted, this, &TConfigPage::groupStarted);
     connect(m_restore, &TConfigRestore::groupFinished, this, &TConfigPage::groupFinished);
     connect(m_restore, &TConfigRestore::finished, this, [this](bool success) {
-        m_controller.SetBusy(false);
+        // A lost link has already set the disconnected state and its lock.
+        if (m_controller.KORA_Connected) m_controller.SetBusy(false);
         emit finished(success);
     });
 }
@@ -65,10 +66,23 @@ bool TConfigPage::isProgramming() const {
     return m_restore->isRunning();
 }
 
-void TConfigPage::Program(const QList<TConfigGroup>& chosen) {
+bool TConfigPage::Program(const QList<TConfigGroup>& chosen) {
     if (chosen.isEmpty() || m_restore->isRunning() || !m_controller.KORA_Connected ||
         !m_plan.mmsiError.isEmpty())
-        return;
+        return false;
     m_controller.SetBusy(true);
     m_restore->Run(m_plan, chosen);
+    return true;
+}
+
+void TConfigPage::Cancel() {
+    m_restore->Cancel();
+}
+
+QString TConfigPage::Interruption() const {
+    return m_restore->Interruption();
+}
+
+bool TConfigPage::Connected() const {
+    return m_controller.KORA_Connected;
 }

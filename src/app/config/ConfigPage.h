@@ -23,8 +23,15 @@ public:
     bool Load(const QString& path, QString& error);
     /// Compares again, with the MMSI the user typed.
     void Replan(const QString& typedMmsi);
-    /// Programs the chosen groups of the plan (none chosen: nothing).
-    void Program(const QList<TConfigGroup>& chosen);
+    /// Programs the chosen groups of the plan. False when nothing started: none chosen, no
+    /// transponder, a refused MMSI, or a restore already running.
+    bool Program(const QList<TConfigGroup>& chosen);
+    /// Stops a running restore now (the dialog closes while it programs).
+    void Cancel();
+    /// Why the last restore ended early and what it did not program; empty when it ran whole.
+    QString Interruption() const;
+    /// A transponder is connected: a restore can be programmed.
+    bool Connected() const;
 
     const TConfigFile& File() const { return m_file; }
     const TRestorePlan& Plan() const { return m_plan; }

@@ -25,6 +25,14 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
             row.note = fileValue.isUndefined() ? QStringLiteral("not in the file")
                                                : QStringLiteral("this transponder has no such setting");
             row.unitText = QStringLiteral("-");
+        } else if (!ConfigItemReported(unit, f.item)) {
+            // Without the unit's value there is nothing to compare with and nothing to keep
+            // apart from the file's: the setting is left alone.
+            row.unitText = QStringLiteral("-");
+            if (!fileValue.isUndefined())
+                row.note = QStringLiteral("the transponder did not report it");
+            else
+                row.note = QStringLiteral("not in the file");
         } else if (f.item == TScanReq::REQ_MMSI) {
             // The identity of a ship is never copied from another: only what the user types,
             // and only into a unit that has none yet.
@@ -38,12 +46,14 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
                 row.note = plan.mmsiError;
             } else {
                 row.changes = true;
+                row.value = typedMmsi;
                 plan.target.MMSI = typedMmsi;
             }
         } else if (fileValue.isUndefined()) {
             row.note = QStringLiteral("not in the file");
-        } else if (fileValue != unitValue) {
+        } else if (!ConfigValuesEqual(f, fileValue, unitValue)) {
             row.changes = f.apply(plan.target, fileValue);
+            row.value = fileValue;
             // The GNSS routing is the user's only while the tool is away: the transponder gets
             // it with the goodbye, as after every connection.
             if (f.item == TScanReq::REQ_GPS) row.note = QStringLiteral("programmed when the tool disconnects");
@@ -55,8 +65,7 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
     for (TConfigGroup g : kConfigGroups) {
         TReqSet items;
         for (const TRestoreRow& row : plan.rows)
-            if (row.changes && row.field->group == g && row.field->item != TScanReq::REQ_GPS)
-                items.insert(row.field->item);
+            if (row.changes && row.field->group == g) items.insert(row.field->item);
         if (!items.empty()) plan.jobs.append({g, items});
     }
     return plan;

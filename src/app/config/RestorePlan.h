@@ -11,6 +11,7 @@ struct TRestoreRow {
     QString fileText;
     QString unitText;
     bool changes = false; ///< the value would change
+    QJsonValue value;     ///< what is programmed when it changes (the file's, the typed MMSI)
     QString note;         ///< why it is left as it is, when it is
 };
 
@@ -26,7 +27,8 @@ struct TRestorePlan {
 };
 
 /// Compares a file with the unit. The file's MMSI is never used: only `typedMmsi`, and only for
-/// a unit whose MMSI is not set yet. Settings the unit does not have are left out.
+/// a unit whose MMSI is not set yet. Settings the unit does not have, or never reported, are
+/// left as they are.
 TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
                              const TKORA_Setting& unitSetting, TDeviceGroup group, bool lan,
                              const QString& typedMmsi = {});
