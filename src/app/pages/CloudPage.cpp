@@ -5,6 +5,10 @@
 
 #include <mutex>
 
+bool CloudSwitchNeedsConsent(bool reportedOn, bool wanted) {
+    return wanted && !reportedOn;
+}
+
 TCloudPage::TCloudPage(TKoraController& controller, QObject* parent)
     : QObject(parent), m_controller(controller) {
     connect(&controller, &TKoraController::answerShown, this, [this](TNMEA_Typ typ) {
@@ -21,11 +25,10 @@ bool TCloudPage::CloudConnected() const {
 }
 
 void TCloudPage::SwitchClicked() {
-    // Switching off needs no consent; switching on does.
-    if (CloudOn())
-        ProgramCloudSwitch();
-    else
+    if (CloudSwitchNeedsConsent(CloudOn(), !CloudOn()))
         emit consentRequested();
+    else
+        ProgramCloudSwitch();
 }
 
 void TCloudPage::ConsentGiven(bool accepted) {
