@@ -3,6 +3,7 @@
 #include "app/Controller.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/ConfigRestore.h"
+#include "app/config/ConfigRules.h"
 #include "app/config/ConfigSource.h"
 #include "app/config/RestorePlan.h"
 
@@ -26,12 +27,13 @@ QString rowText(const TRestoreRow& row) {
 
 } // namespace
 
-int RunBackup(const TReadoutTarget& target, const QString& file) {
-    return RunSession(target, [file](TKoraController& ctl, std::function<void(int)> done) {
+int RunBackup(const TReadoutTarget& target, const QString& file, bool withPasswords) {
+    return RunSession(target, [file, withPasswords](TKoraController& ctl,
+                                                    std::function<void(int)> done) {
         const TConfigDevice device = ConfigDeviceOf(ctl);
         QSaveFile out(file);
-        const QByteArray text =
-            WriteConfigFile(device, ConfigSourceOf(ctl), QDateTime::currentDateTimeUtc());
+        const QByteArray text = WriteConfigFile(device, ConfigSourceOf(ctl),
+                                                QDateTime::currentDateTimeUtc(), withPasswords);
         if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
             print(stderr, QStringLiteral("kora-ctl: cannot write %1: %2").arg(file, out.errorString()));
             done(1);
@@ -43,7 +45,8 @@ int RunBackup(const TReadoutTarget& target, const QString& file) {
     });
 }
 
-int RunRestore(const TReadoutTarget& target, const QString& file, bool dryRun, const QString& mmsi) {
+int RunRestore(const TReadoutTarget& target, const QString& file, bool dryRun, const QString& mmsi,
+               bool acceptCloudTerms) {
     // A file that cannot be used is refused before anything is sent.
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -92,8 +95,19 @@ int RunRestore(const TReadoutTarget& target, const QString& file, bool dryRun, c
             return;
         }
         if (dryRun) {
+            if (plan.cloudConsent && !acceptCloudTerms)
+                print(stdout, QStringLiteral("Switching the cloud service on needs "
+                                             "--accept-cloud-terms."));
             print(stdout, QStringLiteral("Dry run: nothing was programmed."));
             done(0);
+            return;
+        }
+        // As in the window: the cloud link goes on only with the consent to the cloud terms.
+        if (plan.cloudConsent && !acceptCloudTerms) {
+            print(stderr, QStringLiteral("kora-ctl: the file switches the cloud service on, which "
+                                         "needs your consent to the cloud terms: add "
+                                         "--accept-cloud-terms. Nothing was sent."));
+            done(1);
             return;
         }
         *restore = std::make_unique<TConfigRestore>(ctl);
@@ -106,9 +120,17 @@ int RunRestore(const TReadoutTarget& target, const QString& file, bool dryRun, c
                                                        : QStringLiteral("FAILED: the transponder "
                                                                         "did not confirm it")));
                          });
-        QObject::connect(runner, &TConfigRestore::finished, [done](bool success) {
+        auto restart = std::make_shared<bool>(false);
+        QObject::connect(runner, &TConfigRestore::groupFinished,
+                         [restart](TConfigGroup group, bool success) {
+                             if (success && ConfigGroupNeedsRestart(group)) *restart = true;
+                         });
+        QObject::connect(runner, &TConfigRestore::finished, [done, restart, &ctl](bool success) {
             print(stdout, success ? QStringLiteral("Restore complete.")
                                   : QStringLiteral("Restore incomplete: see the groups above."));
+            if (*restart && ctl.bWiFiRestartPending)
+                print(stdout, QStringLiteral("The Wi-Fi module restarts as kora-ctl disconnects, "
+                                             "to apply the changes."));
             done(success ? 0 : 1);
         });
         runner->Run(plan);
