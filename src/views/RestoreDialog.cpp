@@ -21,7 +21,7 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
     QHeaderView* header = ui->Table_Restore_Settings->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    resize(820, 560);
+    resize(820, 640);
     ui->Table_Restore_Settings->setSelectionMode(QAbstractItemView::NoSelection);
     ui->Table_Restore_Settings->setWordWrap(false);
 
@@ -71,9 +71,12 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
         ui->Button_Restore_Close->setEnabled(true);
         // As on the Wi-Fi and cloud tabs: the module applies the change after a restart.
         if (m_page.RestartOffered()) {
+            // The tabs' question, its line breaks as a label shows them.
             m_results << QStringLiteral(
-                "WiFi settings saved.\rA restart is required to apply the changes!\r\rRestart WiFi "
-                "now?\r(Otherwise, it will restart automatically when the tool disconnects.)");
+                             "WiFi settings saved.\rA restart is required to apply the changes!"
+                             "\r\rRestart WiFi now?\r(Otherwise, it will restart automatically "
+                             "when the tool disconnects.)")
+                             .replace(u'\r', u'\n');
             ui->Button_Restore_Restart->show();
         }
         replan();

@@ -132,10 +132,10 @@ void TestConfigBackup::refusedFiles_data() {
         << file("static", "shipName", R"("EVIL,NAME*1")")
         << "The file cannot be programmed: Static data / Ship name: The ship name must not "
            "contain the character ','.";
-    QTest::newRow("call sign in small letters")
-        << file("static", "callSign", R"("dabc1")")
-        << "The file cannot be programmed: Static data / Call sign: The call sign must be in "
-           "capital letters.";
+    QTest::newRow("call sign the sentence cannot carry")
+        << file("static", "callSign", R"("D$BC")")
+        << "The file cannot be programmed: Static data / Call sign: The call sign must not "
+           "contain the character '$'.";
     QTest::newRow("network name with a quote")
         << file("wifi", "station", R"({"ssid": "A\"B"})")
         << "The file cannot be programmed: Wi-Fi module / Wi-Fi network (name, password): ";

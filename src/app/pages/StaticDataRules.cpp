@@ -91,8 +91,6 @@ QString CheckShipText(TStaticField field, const QString& value) {
     const int max = name ? kShipNameMax : kCallSignMax;
     if (value.size() > max)
         return QStringLiteral("The %1 must not be longer than %2 characters.").arg(label).arg(max);
-    if (value != value.toUpper())
-        return QStringLiteral("The %1 must be in capital letters.").arg(label);
     return CheckFieldText(label, value, TFieldKind::Plain);
 }
 

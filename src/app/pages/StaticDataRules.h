@@ -55,8 +55,8 @@ struct TStaticCheck {
 /// break and "Invalid MMSI, please enter valid MMSI!".
 TStaticCheck CheckFirstEntryMmsi(const QString& mmsi);
 
-/// The ship name or call sign as Save stores it: at most 20 or 7 characters, in capitals, and
-/// only characters its sentence can carry. Empty when `value` is one; otherwise why not.
+/// The ship name or call sign as Save stores it: at most 20 or 7 characters, and only characters
+/// its sentence can carry. Empty when `value` is one; otherwise why not.
 QString CheckShipText(TStaticField field, const QString& value);
 
 /// The repeated MMSI of a first entry: "MMSI´s do not match!" when it differs.
