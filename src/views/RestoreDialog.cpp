@@ -3,6 +3,7 @@
 #include "app/config/ConfigPage.h"
 #include "app/config/ConfigSource.h"
 #include "ui_RestoreDialog.h"
+#include "views/CloudTab.h"
 #include "views/RestoreModel.h"
 #include "views/Styles.h"
 
@@ -25,7 +26,7 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
     header->setTextElideMode(Qt::ElideNone);
     header->setMinimumSectionSize(
         header->fontMetrics().horizontalAdvance(QStringLiteral("On the transponder")) + 24);
-    resize(940, 660);
+    resize(940, 680);
     ui->Table_Restore_Settings->setSelectionMode(QAbstractItemView::NoSelection);
     ui->Table_Restore_Settings->setWordWrap(true);
     ui->Table_Restore_Settings->setTextElideMode(Qt::ElideNone);
@@ -33,8 +34,24 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
         QHeaderView::ResizeToContents);
 
     connect(&m_page, &TConfigPage::planChanged, this, &TRestoreDialog::showPlan);
-    connect(ui->Edit_Restore_Mmsi, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_page.Replan(text.trimmed()); });
+    // The MMSI can be programmed only once: it is typed twice, as on Basic Setup.
+    connect(ui->Edit_Restore_Mmsi, &QLineEdit::textEdited, this, &TRestoreDialog::replan);
+    connect(ui->Edit_Restore_MmsiRepeat, &QLineEdit::textEdited, this, &TRestoreDialog::replan);
+    m_consent = new TConsentWindow(this);
+    connect(&m_page, &TConfigPage::consentRequested, m_consent, &TConsentWindow::Popup);
+    connect(m_consent, &TConsentWindow::decided, &m_page, &TConfigPage::ConsentGiven);
+    connect(&m_page, &TConfigPage::groupSkipped, this,
+            [this](TConfigGroup group, const QString& why) {
+                m_results << ConfigGroupTitle(group) + QStringLiteral(": ") + why;
+                ui->Label_Restore_Result->setText(m_results.join(u'\n'));
+            });
+    ui->Button_Restore_Restart->hide();
+    connect(ui->Button_Restore_Restart, &QPushButton::clicked, this, [this] {
+        m_page.RestartModule();
+        ui->Button_Restore_Restart->hide();
+        m_results << QStringLiteral("The Wi-Fi module restarts now.");
+        ui->Label_Restore_Result->setText(m_results.join(u'\n'));
+    });
     connect(ui->Button_Restore_Program, &QPushButton::clicked, this, [this] {
         m_results.clear();
         // Close stays usable: closing while the groups are programmed stops the restore.
@@ -70,7 +87,17 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
                            : QStringLiteral("Restore incomplete: see the groups above."));
         ui->AniIndicator_Restore->setRunning(false);
         ui->Button_Restore_Close->setEnabled(true);
-        m_page.Replan(ui->Edit_Restore_Mmsi->text().trimmed());
+        // As on the Wi-Fi and cloud tabs: the module applies the change after a restart.
+        if (m_page.RestartOffered()) {
+            // The tabs' question, its line breaks as a label shows them.
+            m_results << QStringLiteral(
+                             "WiFi settings saved.\rA restart is required to apply the changes!"
+                             "\r\rRestart WiFi now?\r(Otherwise, it will restart automatically "
+                             "when the tool disconnects.)")
+                             .replace(u'\r', u'\n');
+            ui->Button_Restore_Restart->show();
+        }
+        replan();
         ui->Label_Restore_Result->setText(m_results.join(u'\n'));
     });
 }
@@ -81,10 +108,17 @@ void TRestoreDialog::Popup() {
     m_results.clear();
     ui->Label_Restore_Result->clear();
     ui->Edit_Restore_Mmsi->clear();
+    ui->Edit_Restore_MmsiRepeat->clear();
+    ui->Button_Restore_Restart->hide();
     ui->Button_Restore_Close->setEnabled(true);
     showPlan();
     open();
     ui->Table_Restore_Settings->setFocus();
+}
+
+void TRestoreDialog::replan() {
+    m_page.Replan(ui->Edit_Restore_Mmsi->text().trimmed(),
+                  ui->Edit_Restore_MmsiRepeat->text().trimmed());
 }
 
 void TRestoreDialog::showPlan() {
@@ -124,9 +158,18 @@ void TRestoreDialog::showPlan() {
     const bool mmsi = m_page.MmsiUnset();
     ui->Label_Restore_Mmsi->setVisible(mmsi);
     ui->Edit_Restore_Mmsi->setVisible(mmsi);
+    ui->Label_Restore_MmsiRepeat->setVisible(mmsi);
+    ui->Edit_Restore_MmsiRepeat->setVisible(mmsi);
     ui->Label_Restore_MmsiHint->setVisible(mmsi);
-    SetStyleName(ui->Edit_Restore_Mmsi, plan.mmsiError.isEmpty() ? QStringLiteral("editstyle")
-                                                                 : QStringLiteral("editstyle_Error"));
+    // A missing or differing second entry marks the second edit; a refused MMSI the first.
+    const bool repeatWrong = plan.mmsiRepeatError;
+    const bool firstWrong = !plan.mmsiError.isEmpty() && !repeatWrong;
+    SetStyleName(ui->Edit_Restore_Mmsi,
+                 firstWrong ? QStringLiteral("editstyle_Error") : QStringLiteral("editstyle"));
+    SetStyleName(ui->Edit_Restore_MmsiRepeat,
+                 repeatWrong && !ui->Edit_Restore_MmsiRepeat->text().isEmpty()
+                     ? QStringLiteral("editstyle_Error")
+                     : QStringLiteral("editstyle"));
     if (!plan.mmsiError.isEmpty())
         ui->Label_Restore_Result->setText(plan.mmsiError);
     else if (!plan.hasChanges() && m_results.isEmpty())

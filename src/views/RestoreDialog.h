@@ -10,6 +10,7 @@ class RestoreDialog;
 }
 class TConfigPage;
 class TRestoreModel;
+class TConsentWindow;
 
 /// Loading a configuration: what would change, the groups to program, their outcome.
 class TRestoreDialog : public QDialog {
@@ -23,15 +24,19 @@ public:
     void Popup();
     /// The groups ticked in the list.
     QList<TConfigGroup> ChosenGroups() const;
+    /// The consent to the cloud terms a restore that switches the cloud link on asks for.
+    TConsentWindow& consentWindow() { return *m_consent; }
 
 protected:
     void reject() override;
 
 private:
     void showPlan();
+    void replan();
 
     std::unique_ptr<Ui::RestoreDialog> ui;
     TConfigPage& m_page;
     TRestoreModel* m_model = nullptr;
+    TConsentWindow* m_consent = nullptr;
     QStringList m_results;
 };

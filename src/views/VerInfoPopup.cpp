@@ -100,6 +100,7 @@ void TVerInfoPopup::Popup() {
     ui->Layout_Info_OnReset->setVisible(m_controller.KORA_Connected);
     ui->Button_Info_SaveConfig->setVisible(m_controller.KORA_Connected);
     ui->Button_Info_LoadConfig->setVisible(m_controller.KORA_Connected);
+    ui->CheckBox_Info_IncludePasswords->setVisible(m_controller.KORA_Connected);
     setWindowOpacity(1.0);
     adjustSize();
     open();
@@ -143,7 +144,7 @@ void TVerInfoPopup::chooseFile(bool save) {
 
 void TVerInfoPopup::SaveConfiguration(const QString& path) {
     QString text;
-    const bool ok = m_config.SaveTo(path, text);
+    const bool ok = m_config.SaveTo(path, text, ui->CheckBox_Info_IncludePasswords->isChecked());
     emit message(ok ? QStringLiteral("Information") : QStringLiteral("Error!"), text);
 }
 

@@ -1,8 +1,9 @@
-// Configuration backup and restore: the file refuses what it cannot hold, the MMSI is never
-// copied from a file, a backup brings a changed unit back, and a file of another model programs
-// only what the unit has. A lost link ends the restore with the groups it did not program, the
-// GNSS routing goes out only when its own group is chosen, a backup holds only what the unit
-// answered, and a setting the unit ignores fails its group.
+// Configuration backup and restore: the file refuses what it cannot hold or the pages would not
+// program, the MMSI is never copied from a file, a backup brings a changed unit back, a file of
+// another model programs only what the unit has and keeps its mandatory routes, and passwords
+// are saved only when asked for. A lost link ends the restore with the groups it did not
+// program, the GNSS routing goes out only when its own group is chosen, a backup holds only what
+// the unit answered, and a setting the unit ignores fails its group.
 
 #include "AppRig.h"
 
@@ -13,6 +14,7 @@
 #include "codec/CommandSet.h"
 #include "codec/NmeaSentence.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -122,6 +124,10 @@ private slots:
     void gnssRoutingIsItsOwnGroup();
     void unansweredItemIsLeftOut();
     void ignoredSettingFailsItsGroup();
+    void restoreRules_data();
+    void restoreRules();
+    void foreignRoutesKeepMandatoryRoutes();
+    void passwordsOnlyWhenAsked();
 };
 
 void TestConfigBackup::refusedFiles_data() {
@@ -153,6 +159,39 @@ void TestConfigBackup::refusedFiles_data() {
         << QByteArray("{\"kora-tool configuration\": 1, \"settings\": {\"routing\": "
                       "{\"usb\": {\"to\": [\"bluetooth\"]}}}}")
         << "The file is damaged: the value of \"USB\"";
+
+    // Values the pages would not program are refused at load, naming the field.
+    const auto file = [](const char* group, const char* key, const char* value) {
+        return QByteArray("{\"kora-tool configuration\": 1, \"settings\": {\"") + group +
+               "\": {\"" + key + "\": " + value + "}}}";
+    };
+    const QString cpa = QStringLiteral("The file cannot be programmed: CPA and anchor alarms / CPA "
+                                       "alarm (on, 1/100 nm, minutes): ");
+    QTest::newRow("CPA 0/0") << file("alarms", "cpa",
+                                     R"({"enabled": false, "distance": 0, "time": 0})")
+                             << cpa +
+                                    "CPA has to be 19 to 9999 meters (CPA distance 0/100 nm, 0 m).";
+    QTest::newRow("CPA beyond 9999 m")
+        << file("alarms", "cpa", R"({"enabled": true, "distance": 541, "time": 10})")
+        << cpa + "CPA has to be 19 to 9999 meters";
+    QTest::newRow("tCPA 0") << file("alarms", "cpa",
+                                    R"({"enabled": true, "distance": 50, "time": 0})")
+                            << cpa + "tCPA has to be 1 to 999 minutes (tCPA 0 min).";
+    QTest::newRow("anchor radius 0")
+        << file("alarms", "anchor", R"({"enabled": false, "radius": 0})")
+        << "The file cannot be programmed: CPA and anchor alarms / Anchor watch (on, radius m): "
+           "Radius must be 10 to 9999 meters! (anchor radius 0 m).";
+    QTest::newRow("ship name the sentence cannot carry")
+        << file("static", "shipName", R"("EVIL,NAME*1")")
+        << "The file cannot be programmed: Static data / Ship name: The ship name must not "
+           "contain the character ','.";
+    QTest::newRow("call sign the sentence cannot carry")
+        << file("static", "callSign", R"("D$BC")")
+        << "The file cannot be programmed: Static data / Call sign: The call sign must not "
+           "contain the character '$'.";
+    QTest::newRow("network name with a quote")
+        << file("wifi", "station", R"({"ssid": "A\"B"})")
+        << "The file cannot be programmed: Wi-Fi module / Wi-Fi network (name, password): ";
 }
 
 void TestConfigBackup::refusedFiles() {
@@ -247,7 +286,7 @@ void TestConfigBackup::anotherModelGetsOnlyItsGroups() {
     for (const TRestoreRow& row : plan.rows) {
         const bool foreign = row.field->group == TConfigGroup::WiFi ||
                              row.field->group == TConfigGroup::Cloud;
-        if (foreign) {
+        if (foreign && !file.value(*row.field).isUndefined()) { // passwords are left out
             QVERIFY(!row.changes);
             QCOMPARE(row.note, QStringLiteral("this transponder has no such setting"));
         }
@@ -274,25 +313,34 @@ void TestConfigBackup::mmsiIsNeverCopied() {
     struct Case {
         const char* unitMmsi;
         const char* typed;
+        const char* repeated; ///< nullptr: typed once (kora-ctl --mmsi)
         bool changes;
         const char* note;
     };
     const Case cases[] = {
-        {"000000000", "", false, "the MMSI is only programmed when typed in"},
-        {"244123456", "", false, "the MMSI is only programmed when typed in"},
-        {"244123456", "211999999", false, "the transponder's MMSI is set and cannot change"},
-        {"000000000", "211999999", true, ""},
-        {"000000000", "21199999", false, "Invalid MMSI, please enter valid MMSI!"},
+        {"000000000", "", nullptr, false, "the MMSI is only programmed when typed in"},
+        {"244123456", "", nullptr, false, "the MMSI is only programmed when typed in"},
+        {"244123456", "211999999", nullptr, false,
+         "the transponder's MMSI is set and cannot change"},
+        {"000000000", "211999999", nullptr, true, ""},
+        {"000000000", "21199999", nullptr, false, "Invalid MMSI, please enter valid MMSI!"},
+        // Typed in the window: twice, as on Basic Setup, since it can be programmed only once.
+        {"000000000", "211999999", "", false, "Please repeat the MMSI."},
+        {"000000000", "211999999", "211999998", false, "MMSI\u00B4s do not match!"},
+        {"000000000", "211999999", "211999999", true, ""},
     };
     answers.answered.insert(TScanReq::REQ_MMSI);
     for (const Case& c : cases) {
         answers.MMSI.sMMSI = QString::fromLatin1(c.unitMmsi);
+        const QString repeated = QString::fromLatin1(c.repeated);
         const TRestorePlan plan =
-            MakeRestorePlan(file, unit, TKORA_Setting{}, dgKORA, false, QString::fromLatin1(c.typed));
+            MakeRestorePlan(file, unit, TKORA_Setting{}, dgKORA, false,
+                            QString::fromLatin1(c.typed), c.repeated ? &repeated : nullptr);
+        QCOMPARE(plan.mmsiError.isEmpty(), c.changes || QByteArray(c.note).startsWith("the "));
         const TRestoreRow& row = plan.rows.first();
         QCOMPARE(QString::fromLatin1(row.field->key), QStringLiteral("mmsi"));
         QCOMPARE(row.changes, c.changes);
-        QCOMPARE(row.note, QString::fromLatin1(c.note));
+        QCOMPARE(row.note, QString::fromUtf8(c.note));
         QCOMPARE(plan.target.MMSI == u"211999999", c.changes);
         QVERIFY(plan.target.MMSI != u"211234560");
     }
@@ -445,6 +493,133 @@ void TestConfigBackup::ignoredSettingFailsItsGroup() {
     QVERIFY(!restore(rig, plan, &groups));
     QCOMPARE(groups, (QList<QPair<TConfigGroup, bool>>{{TConfigGroup::Static, true},
                                                        {TConfigGroup::WiFi, false}}));
+}
+
+void TestConfigBackup::restoreRules_data() {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<QString>("shown"); ///< what the plan shows as the file's value
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("consent");
+    // The second generation's grid: USB row "..---*" (NMEA 3, N2K and USB absent, Wi-Fi
+    // mandatory), AIS row "..-..*" (the third port, named LAN, absent); the base Kora's AIS row
+    // is all free.
+    QTest::newRow("routes a Kora has")
+        << int(dgKORA) << QByteArray(R"({"routing": {"ais": {"to": ["n2k", "usb"]}}})") << "ais"
+        << true << "to usb, n2k"
+        << "" << false;
+    QTest::newRow("Kora routes on a KoraS: missing cells ignored, mandatory kept")
+        << int(dgKORAS_2G) << QByteArray(R"({"routing": {"usb": {"to": ["nmea2", "n2k"]}}})")
+        << "usb" << true << "to nmea2, wifi"
+        << "ignored, this transponder has no such route: to N2K; always routed on this "
+           "transponder: to Wi-Fi"
+        << false;
+    QTest::newRow("only a missing cell differs: nothing to program, said")
+        << int(dgKORAS_2G) << QByteArray(R"({"routing": {"ais": {"to": ["nmea3", "wifi"]}}})")
+        << "ais" << false << ""
+        << "ignored, this transponder has no such route: to LAN" << false;
+    QTest::newRow("GNSS keeps its mandatory route")
+        << int(dgKORAS_2G)
+        << QByteArray(R"({"routing": {"gnss": {"nmea1": "none", "nmea2": "none", "nmea3": "none",
+                       "usb": "none", "wifi": "none", "n2k": "none", "lan": "none"}}})")
+        << "gnss" << true
+        << "lan normal; n2k none; nmea1 none; nmea2 none; nmea3 normal; usb none; wifi normal"
+        << "ignored, this transponder has no such route: to LAN; always routed on this "
+           "transponder: to Wi-Fi"
+        << false;
+    QTest::newRow("network name without its password keeps the unit's")
+        << int(dgKORAS_2G) << QByteArray(R"({"wifi": {"station": {"ssid": "HarbourNet"}}})")
+        << "station" << false << "HarbourNet"
+        << "" << false;
+    QTest::newRow("another network: the password shown masked")
+        << int(dgKORAS_2G) << QByteArray(R"({"wifi": {"station": {"ssid": "Marina"}}})")
+        << "station" << true << "password ••••••••; ssid Marina"
+        << "" << false;
+    QTest::newRow("cloud on needs consent")
+        << int(dgKORAS_2G) << QByteArray(R"({"cloud": {"enabled": true}})") << "enabled" << true
+        << "on"
+        << "needs consent to the cloud terms" << true;
+}
+
+void TestConfigBackup::restoreRules() {
+    QFETCH(int, group);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, key);
+    QFETCH(bool, changes);
+    QFETCH(QString, shown);
+    QFETCH(QString, note);
+    QFETCH(bool, consent);
+    const FakeUnit unit;
+    TConfigFile file;
+    QString error;
+    QVERIFY2(ReadConfigFile("{\"kora-tool configuration\": 1, \"settings\": " + settings + "}",
+                            file, error),
+             qPrintable(error));
+    const TRestorePlan plan =
+        MakeRestorePlan(file, unit.source(), TKORA_Setting{}, TDeviceGroup(group), false);
+    const auto row = std::find_if(plan.rows.begin(), plan.rows.end(), [&key](const TRestoreRow& r) {
+        return QLatin1String(r.field->key) == key && !r.fileText.startsWith(u'-');
+    });
+    QVERIFY(row != plan.rows.end());
+    QCOMPARE(row->changes, changes);
+    if (changes) QCOMPARE(row->fileText, shown);
+    QCOMPARE(row->note, note);
+    QCOMPARE(plan.cloudConsent, consent);
+    QVERIFY(!row->fileText.contains("secret") && !row->unitText.contains("secret"));
+}
+
+void TestConfigBackup::foreignRoutesKeepMandatoryRoutes() {
+    // A base Kora's file routes AIS to NMEA 1 and NMEA 3 only; the second generation has no
+    // third port for AIS and always routes it to Wi-Fi, so those stay as they are and the
+    // restore reads back as programmed.
+    RigOptions options;
+    options.partNumber = "M51345";
+    AppRig rig(options);
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    QVERIFY(readOut(rig));
+    QJsonObject root =
+        QJsonDocument::fromJson(WriteConfigFile(ConfigDeviceOf(*rig.ctl), ConfigSourceOf(*rig.ctl),
+                                                QDateTime::currentDateTimeUtc()))
+            .object();
+    QJsonObject device = root["device"].toObject();
+    device["partNumber"] = "M51330";
+    root["device"] = device;
+    QJsonObject settings = root["settings"].toObject();
+    QJsonObject routing = settings["routing"].toObject();
+    routing["ais"] = QJsonObject{{"to", QJsonArray{"nmea1", "nmea3"}}};
+    settings["routing"] = routing;
+    root["settings"] = settings;
+    const TRestorePlan plan =
+        MakeRestorePlan(fileOf(QJsonDocument(root).toJson()), ConfigSourceOf(*rig.ctl),
+                        rig.ctl->KORA_Setting, rig.ctl->DeviceType, rig.ctl->DeviceLAN);
+    QList<QPair<TConfigGroup, bool>> groups;
+    QVERIFY(restore(rig, plan, &groups));
+    // NMEA 1, 2, 3, USB, Wi-Fi, N2K, LAN
+    QCOMPARE(rig.sim->device().values("AIS_CONF"),
+             (QByteArrayList{"1", "0", "0", "0", "1", "0", "0"}));
+}
+
+void TestConfigBackup::passwordsOnlyWhenAsked() {
+    FakeUnit unit;
+    unit.reported.WiFi_AP.sPW = "\"apsecret\"";
+    const TConfigDevice device{"M51345", "1", "2.3.1", "1.2", dgKORAS_2G, false};
+    const QDateTime saved = QDateTime::currentDateTimeUtc();
+    const QByteArray plain = WriteConfigFile(device, unit.source(), saved);
+    QVERIFY(!plain.contains("secret"));
+    QVERIFY(plain.contains("HarbourNet"));
+    const QByteArray full = WriteConfigFile(device, unit.source(), saved, true);
+    QVERIFY(full.contains("\"secret\"") && full.contains("\"apsecret\""));
+    // A file without passwords loads and leaves the unit's as they are.
+    const TRestorePlan plan =
+        MakeRestorePlan(fileOf(plain), unit.source(), TKORA_Setting{}, dgKORAS_2G, false);
+    QStringList changes;
+    for (const TRestoreRow& row : plan.rows)
+        if (row.changes && row.field->group == TConfigGroup::WiFi)
+            changes << QString::fromLatin1(row.field->key) + u'=' + row.fileText;
+    QVERIFY2(changes.isEmpty(), qPrintable(changes.join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(TestConfigBackup)

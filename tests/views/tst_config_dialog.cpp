@@ -1,12 +1,17 @@
 // Saving and loading a configuration in the window, against the simulated transponder: the
 // file is written, a changed file opens the comparison, the ticked groups are programmed and
-// reported, a damaged file is refused with nothing sent. The dialog can always be closed: a lost
-// link ends the restore with what it did not program, Esc while programming stops it.
+// reported, a damaged file is refused with nothing sent, the MMSI is typed twice, switching the
+// cloud on asks for the consent and offers the module restart, passwords are saved only when
+// asked for and shown masked. The dialog can always be closed: a lost link ends the restore
+// with what it did not program, Esc while programming stops it.
 
 #include "WindowRig.h"
 
 #include "app/config/ConfigPage.h"
+#include "ui_ConsentWindow.h"
 #include "ui_RestoreDialog.h"
+#include "ui_VerInfoPopup.h"
+#include "views/CloudTab.h"
 #include "views/RestoreDialog.h"
 #include "views/VerInfoPopup.h"
 
@@ -69,7 +74,37 @@ private slots:
     void damagedFileSendsNothing();
     void linkLostWhileProgramming();
     void escapeStopsTheRestore();
+    void mmsiTypedTwice();
+    void cloudConsentAndRestart();
+    void passwordsOnlyWhenAskedAndMasked();
 };
+
+namespace {
+
+bool editFile(const QString& path, const QString& groupKey, const QString& key,
+              const QJsonValue& value) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject settings = root["settings"].toObject();
+    QJsonObject group = settings[groupKey].toObject();
+    group[key] = value;
+    settings[groupKey] = group;
+    root["settings"] = settings;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return file.write(QJsonDocument(root).toJson()) > 0;
+}
+
+/// Saves the unit's configuration from the window and closes the pop-up that says so.
+bool saveFromWindow(WindowRig& rig, const QString& path) {
+    rig.window->verInfoPopup().SaveConfiguration(path);
+    const bool ok = rig.waitForPopup(2000).startsWith("Information|");
+    rig.popup().Ok();
+    return ok;
+}
+
+} // namespace
 
 void TestConfigDialog::saveLoadProgram() {
     WindowRig rig;
@@ -209,6 +244,127 @@ void TestConfigDialog::escapeStopsTheRestore() {
     QTest::qWait(3000);
     QCOMPARE(rig.sim->counters().device.settings.value("CPA"), settings);
     QVERIFY(!rig.popup().isOpen());
+}
+
+void TestConfigDialog::mmsiTypedTwice() {
+    // The MMSI can be programmed only once: as on Basic Setup, it is entered twice.
+    WindowRig rig;
+    if (!rig.start()) QSKIP("no pseudo-terminal on this system");
+    TKORA_Setting unset;
+    unset.MMSI = "000000000";
+    rig.presetUnit(TScanReq::REQ_MMSI, unset);
+    QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("unit.json");
+    QVERIFY(saveFromWindow(rig, path));
+    if (rig.popup().isOpen()) rig.popup().Ok();
+
+    TVerInfoPopup& info = rig.window->verInfoPopup();
+    info.LoadConfiguration(path);
+    TRestoreDialog& dialog = info.restoreDialog();
+    QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isVisible(); }, 2000));
+    auto& form = dialog.form();
+    QVERIFY(form.Edit_Restore_MmsiRepeat->isVisible());
+
+    QTest::keyClicks(form.Edit_Restore_Mmsi, "211999999");
+    QCOMPARE(form.Label_Restore_Result->text(), QStringLiteral("Please repeat the MMSI."));
+    QVERIFY(!form.Button_Restore_Program->isEnabled());
+    QTest::keyClicks(form.Edit_Restore_MmsiRepeat, "211999998");
+    QCOMPARE(form.Label_Restore_Result->text(), QStringLiteral("MMSI\u00B4s do not match!"));
+    QVERIFY(!form.Button_Restore_Program->isEnabled());
+    QTest::keyClick(form.Edit_Restore_MmsiRepeat, Qt::Key_Backspace);
+    QTest::keyClicks(form.Edit_Restore_MmsiRepeat, "9");
+    QVERIFY(form.Button_Restore_Program->isEnabled());
+    QCOMPARE(rig.sim->counters().device.settings.value("MMSI"), 1); // the preset only
+    QTest::mouseClick(form.Button_Restore_Program, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [&form] { return form.Label_Restore_Result->text().contains("Restore complete."); },
+        30000 * slowdown()));
+    QCOMPARE(rig.sim->device().values("MMSI").value(0), QByteArray("211999999"));
+}
+
+void TestConfigDialog::cloudConsentAndRestart() {
+    WindowRig rig;
+    if (!rig.start()) QSKIP("no pseudo-terminal on this system");
+    QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("unit.json");
+    QVERIFY(saveFromWindow(rig, path));
+    QVERIFY(editFile(path, "cloud", "enabled", true));
+
+    TVerInfoPopup& info = rig.window->verInfoPopup();
+    info.LoadConfiguration(path);
+    TRestoreDialog& dialog = info.restoreDialog();
+    QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isVisible(); }, 2000));
+    auto& form = dialog.form();
+    QCOMPARE(form.List_Restore_Groups->count(), 1);
+
+    // Declined: the cloud stays off, and the dialog says so.
+    QTest::mouseClick(form.Button_Restore_Program, Qt::LeftButton);
+    TConsentWindow& consent = dialog.consentWindow();
+    QVERIFY(QTest::qWaitFor([&consent] { return consent.isVisible(); }, 2000));
+    consent.form().Button_WiFi_DatenschutzSablo_Decline->click();
+    QVERIFY(QTest::qWaitFor([&form] { return form.Button_Restore_Close->isEnabled(); }, 5000));
+    QVERIFY2(form.Label_Restore_Result->text().contains(
+                 "Cloud: left as it is, the cloud terms were not accepted"),
+             qPrintable(form.Label_Restore_Result->text()));
+    QCOMPARE(rig.sim->counters().device.settings.value("MIOT"), 0);
+    QVERIFY(!form.Button_Restore_Restart->isVisible());
+
+    // Accepted: programmed, and the module restart is offered as on the cloud tab.
+    QTest::mouseClick(form.Button_Restore_Program, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&consent] { return consent.isVisible(); }, 2000));
+    consent.form().Button_WiFi_DatenschutzSablo_Accept->click();
+    QVERIFY(QTest::qWaitFor(
+        [&form] { return form.Label_Restore_Result->text().contains("Restore complete."); },
+        30000 * slowdown()));
+    QCOMPARE(rig.sim->device().values("MIOT").value(0), QByteArray("1"));
+    QVERIFY(
+        form.Label_Restore_Result->text().contains("A restart is required to apply the changes!"));
+    QVERIFY(form.Button_Restore_Restart->isVisible());
+    QCOMPARE(rig.sim->counters().device.commands.value("REBOOT"), 0);
+    QTest::mouseClick(form.Button_Restore_Restart, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [&rig] { return rig.sim->counters().device.commands.value("REBOOT") > 0; }, 5000));
+    QVERIFY(!rig.controller->bWiFiRestartPending);
+}
+
+void TestConfigDialog::passwordsOnlyWhenAskedAndMasked() {
+    SimOptions options;
+    options.stationIp = "192.168.1.50"; // the unit knows its router network and password
+    WindowRig rig(options);
+    if (!rig.start()) QSKIP("no pseudo-terminal on this system");
+    QVERIFY(rig.connect());
+    QTemporaryDir dir;
+    TVerInfoPopup& info = rig.window->verInfoPopup();
+    QVERIFY(!info.form().CheckBox_Info_IncludePasswords->isChecked());
+    const QString plain = dir.filePath("plain.json");
+    QVERIFY(saveFromWindow(rig, plain));
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray plainText = file.readAll();
+    QVERIFY(plainText.contains("HarbourNet"));
+    QVERIFY(!plainText.contains("harbour2024") && !plainText.contains("accessPointPassword"));
+    file.close();
+
+    info.form().CheckBox_Info_IncludePasswords->setChecked(true);
+    const QString full = dir.filePath("full.json");
+    QVERIFY(saveFromWindow(rig, full));
+    QVERIFY(editFile(full, "wifi", "station",
+                     QJsonObject{{"ssid", "HarbourNet"}, {"password", "newsecret1"}}));
+    info.LoadConfiguration(full);
+    TRestoreDialog& dialog = info.restoreDialog();
+    QVERIFY(QTest::qWaitFor([&dialog] { return dialog.isVisible(); }, 2000));
+    QAbstractItemModel* model = dialog.form().Table_Restore_Settings->model();
+    bool masked = false;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString text = model->index(r, c).data().toString();
+            QVERIFY2(!text.contains("newsecret1") && !text.contains("harbour2024"),
+                     qPrintable(text));
+            masked = masked || text.contains(QStringLiteral("••••••••"));
+        }
+    QVERIFY(masked);
 }
 
 QTEST_MAIN(TestConfigDialog)

@@ -18,9 +18,10 @@ namespace {
 
 const char* const kUsage =
     "usage: kora-ctl readout (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
-    "       kora-ctl backup FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
+    "       kora-ctl backup FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST)\n"
+    "                [--include-passwords] [options]\n"
     "       kora-ctl restore FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [--dry-run]\n"
-    "                [--mmsi N] [options]\n"
+    "                [--mmsi N] [--accept-cloud-terms] [options]\n"
     "       kora-ctl report FILE.pdf (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
     "       kora-ctl discover [--interface ADDR]... [options]\n"
     "\n"
@@ -35,12 +36,19 @@ const char* const kUsage =
     "  --timeout SECONDS    give up after this long (default 120)\n"
     "\n"
     "backup    read the transponder out and write its configuration to FILE (JSON)\n"
+    "  --include-passwords  also write the Wi-Fi passwords (left out unless given)\n"
     "restore   program the settings of FILE that differ from the transponder's, group by group\n"
     "          with read-back, and print the outcome of each group (exit 1 if one failed); a\n"
     "          file for another model programs only what this transponder has\n"
     "  --dry-run            print each setting that would change, and program nothing\n"
     "  --mmsi N             program this MMSI into a transponder that has none yet (the\n"
     "                       file's MMSI is never copied)\n"
+    "  --accept-cloud-terms consent to the cloud terms, needed when the file switches the\n"
+    "                       cloud service on\n"
+    "          values the transponder's pages would refuse make the file refused before\n"
+    "          anything is sent; routes the transponder does not have are ignored, its\n"
+    "          mandatory routes stay; Wi-Fi and cloud changes restart the Wi-Fi module as\n"
+    "          kora-ctl disconnects\n"
     "\n"
     "report    connect and read out as readout does, gather a few seconds of live reports\n"
     "          (alarms, supply, GNSS, own transmissions, targets), write the commissioning\n"
@@ -134,6 +142,8 @@ int main(int argc, char** argv) {
         file = args.takeFirst();
     }
     bool dryRun = false;
+    bool withPasswords = false;
+    bool acceptCloudTerms = false;
     QString mmsi;
     int gatherSeconds = 6;
 
@@ -147,6 +157,10 @@ int main(int argc, char** argv) {
             target.log = true;
         } else if (a == "--dry-run" && command == "restore") {
             dryRun = true;
+        } else if (a == "--include-passwords" && command == "backup") {
+            withPasswords = true;
+        } else if (a == "--accept-cloud-terms" && command == "restore") {
+            acceptCloudTerms = true;
         } else if (a == "--mmsi" && command == "restore" && hasValue) {
             mmsi = args[++i];
         } else if (a == "--gather" && command == "report" && hasValue) {
@@ -183,8 +197,8 @@ int main(int argc, char** argv) {
         if (!ok) return usage();
     }
     if (!haveLink || target.address.isEmpty()) return usage();
-    if (command == "backup") return RunBackup(target, file);
-    if (command == "restore") return RunRestore(target, file, dryRun, mmsi);
+    if (command == "backup") return RunBackup(target, file, withPasswords);
+    if (command == "restore") return RunRestore(target, file, dryRun, mmsi, acceptCloudTerms);
     if (command == "report") return RunReport(target, file, gatherSeconds);
     return RunReadout(target);
 }

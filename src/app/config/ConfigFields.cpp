@@ -265,8 +265,9 @@ const TConfigField kFields[] = {
      },
      [](S& s, const V& v) {
          const QJsonObject o = v.toObject();
+         // A file saved without passwords holds the network's name only.
          return v.isObject() && asText(o.value("ssid"), 32, s.WiFi_ST.sSSID) &&
-                asText(o.value("password"), 64, s.WiFi_ST.sPW);
+                (!o.contains("password") || asText(o.value("password"), 64, s.WiFi_ST.sPW));
      }},
     {TConfigGroup::WiFi, "accessPointPassword", "Access point password", R::REQ_WIFIAP,
      [](const C& c) -> V { return stripQuotes(c.reported.WiFi_AP.sPW); },

@@ -1,5 +1,7 @@
 #include "app/config/ConfigFile.h"
 
+#include "app/config/ConfigRules.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -30,7 +32,7 @@ QJsonValue TConfigFile::value(const TConfigField& field) const {
 }
 
 QByteArray WriteConfigFile(const TConfigDevice& device, const TConfigSource& source,
-                           const QDateTime& saved) {
+                           const QDateTime& saved, bool withPasswords) {
     QJsonObject settings;
     for (const TConfigField& f : ConfigFields()) {
         if (!ConfigItemAvailable(f.item, device.group, device.lan)) continue;
@@ -41,6 +43,7 @@ QByteArray WriteConfigFile(const TConfigDevice& device, const TConfigSource& sou
         group.insert(QLatin1String(f.key), f.read(source));
         settings.insert(groupKey, group);
     }
+    if (!withPasswords) RemovePasswords(settings);
     const QJsonObject deviceObject{
         {"partNumber", device.partNumber}, {"serialNumber", device.serialNumber},
         {"firmware", device.firmware},     {"hardware", device.hardware},
@@ -95,6 +98,10 @@ bool ReadConfigFile(const QByteArray& text, TConfigFile& file, QString& error) {
         if (!f.apply(probe, v)) {
             error = QStringLiteral("The file is damaged: the value of \"%1\" (%2) is not valid.")
                         .arg(QString::fromLatin1(f.label), ConfigValueText(v));
+            return false;
+        }
+        if (const QString refusal = ConfigValueRefusal(f, v); !refusal.isEmpty()) {
+            error = QStringLiteral("The file cannot be programmed: %1").arg(refusal);
             return false;
         }
     }

@@ -29,10 +29,11 @@ struct TConfigFile {
 };
 
 /// The file's text for a unit: every setting the unit has and reported; a setting it never
-/// answered is left out.
+/// answered is left out. The Wi-Fi passwords are in it only when `withPasswords`.
 QByteArray WriteConfigFile(const TConfigDevice& device, const TConfigSource& source,
-                           const QDateTime& saved);
+                           const QDateTime& saved, bool withPasswords = false);
 
 /// Reads a file's text. A file that is not JSON, not a kora-tool configuration, of a newer
-/// format, or holds a value no transponder can take is refused: `error` says why.
+/// format, holds a value no transponder can take, or one the page of the setting would not
+/// program is refused: `error` says why, naming the setting.
 bool ReadConfigFile(const QByteArray& text, TConfigFile& file, QString& error);

@@ -1,6 +1,7 @@
 #include "app/config/ConfigRestore.h"
 
 #include "app/Controller.h"
+#include "app/config/ConfigRules.h"
 #include "app/config/ConfigSource.h"
 #include "codec/CommandSet.h"
 #include "device/SettingsLock.h"
@@ -93,6 +94,12 @@ void TConfigRestore::next() {
             ++m_index;
             continue;
         }
+        // As on the Wi-Fi and cloud tabs: the module restarts to apply the change, at the latest
+        // with the goodbye; over the module's own link the cloud link gets its configuration
+        // first.
+        if (ConfigGroupNeedsRestart(group)) m_controller.bWiFiRestartPending = true;
+        if (group == TConfigGroup::Cloud && m_controller.bUDP_Connected)
+            m_controller.Sequencer().bSendMQTTConfig = true;
         m_controller.SetPageShown(pageFor(group, m_controller.PageShown()));
         m_controller.StartProgramming(m_jobs.at(m_index).second, 100);
         return;

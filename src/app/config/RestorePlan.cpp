@@ -1,5 +1,6 @@
 #include "app/config/RestorePlan.h"
 
+#include "app/config/ConfigRules.h"
 #include "app/pages/StaticDataRules.h"
 
 namespace {
@@ -10,7 +11,7 @@ const QString kUnset = QStringLiteral("000000000");
 
 TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
                              const TKORA_Setting& unitSetting, TDeviceGroup group, bool lan,
-                             const QString& typedMmsi) {
+                             const QString& typedMmsi, const QString* repeatedMmsi) {
     TRestorePlan plan;
     plan.target = SettingFromReport(unit, unitSetting);
     for (const TConfigField& f : ConfigFields()) {
@@ -18,8 +19,9 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
         row.field = &f;
         const QJsonValue unitValue = f.read(unit);
         const QJsonValue fileValue = file.value(f);
-        row.unitText = ConfigValueText(unitValue);
-        row.fileText = fileValue.isUndefined() ? QStringLiteral("-") : ConfigValueText(fileValue);
+        row.unitText = ConfigValueShown(f, unitValue);
+        row.fileText =
+            fileValue.isUndefined() ? QStringLiteral("-") : ConfigValueShown(f, fileValue);
 
         if (!ConfigItemAvailable(f.item, group, lan)) {
             row.note = fileValue.isUndefined() ? QStringLiteral("not in the file")
@@ -44,6 +46,14 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
             } else if (const TStaticCheck check = CheckFirstEntryMmsi(typedMmsi); !check.ok()) {
                 plan.mmsiError = check.text.trimmed();
                 row.note = plan.mmsiError;
+            } else if (const TStaticCheck repeat =
+                           CheckRepeatedMmsi(typedMmsi, repeatedMmsi ? *repeatedMmsi : typedMmsi);
+                       !repeat.ok()) {
+                // It can be programmed only once: the second entry must agree.
+                plan.mmsiError = repeatedMmsi->isEmpty() ? QStringLiteral("Please repeat the MMSI.")
+                                                         : repeat.text;
+                plan.mmsiRepeatError = true;
+                row.note = plan.mmsiError;
             } else {
                 row.changes = true;
                 row.value = typedMmsi;
@@ -51,12 +61,20 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
             }
         } else if (fileValue.isUndefined()) {
             row.note = QStringLiteral("not in the file");
-        } else if (!ConfigValuesEqual(f, fileValue, unitValue)) {
-            row.changes = f.apply(plan.target, fileValue);
-            row.value = fileValue;
+        } else if (const QJsonValue fitted =
+                       FitConfigValue(f, fileValue, unitValue, group, lan, &row.note);
+                   !ConfigValuesEqual(f, fitted, unitValue)) {
+            row.changes = f.apply(plan.target, fitted);
+            row.value = fitted;
+            row.fileText = ConfigValueShown(f, fitted);
+            if (row.changes && ConfigNeedsConsent(f, unitValue, fitted)) {
+                plan.cloudConsent = true;
+                row.note = QStringLiteral("needs consent to the cloud terms");
+            }
             // The GNSS routing is the user's only while the tool is away: the transponder gets
             // it with the goodbye, as after every connection.
-            if (f.item == TScanReq::REQ_GPS) row.note = QStringLiteral("programmed when the tool disconnects");
+            if (f.item == TScanReq::REQ_GPS && row.note.isEmpty())
+                row.note = QStringLiteral("programmed when the tool disconnects");
         }
         plan.rows.append(row);
     }

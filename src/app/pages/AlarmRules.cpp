@@ -32,6 +32,30 @@ std::int32_t CPAFromMeters(std::int32_t meters) {
     return std::int32_t(roundHalfEven(std::int64_t(meters) * 100, 1852));
 }
 
+QString CheckCpaSetting(std::int32_t hundredthsNm, std::int32_t minutes) {
+    // The tab takes whole metres; what it can program is their conversion.
+    if (hundredthsNm < CPAFromMeters(kCpaMetersMin) || hundredthsNm > CPAFromMeters(kCpaMetersMax))
+        return QStringLiteral("CPA has to be %1 to %2 meters (CPA distance %3/100 nm, %4 m).")
+            .arg(kCpaMetersMin)
+            .arg(kCpaMetersMax)
+            .arg(hundredthsNm)
+            .arg(MetersFromCPA(hundredthsNm));
+    if (minutes < kTcpaMin || minutes > kTcpaMax)
+        return QStringLiteral("tCPA has to be %1 to %2 minutes (tCPA %3 min).")
+            .arg(kTcpaMin)
+            .arg(kTcpaMax)
+            .arg(minutes);
+    return {};
+}
+
+QString CheckAnchorSetting(std::int32_t meters) {
+    if (meters >= kAnchorMin && meters <= kAnchorMax) return {};
+    return QStringLiteral("Radius must be %1 to %2 meters! (anchor radius %3 m).")
+        .arg(kAnchorMin)
+        .arg(kAnchorMax)
+        .arg(meters);
+}
+
 QString AnchorFeetText(std::int32_t meters) {
     // 3.28 feet per metre, to the nearest foot.
     return QString::number(roundHalfEven(std::int64_t(meters) * 328, 100));

@@ -32,6 +32,11 @@ inline constexpr int kCpaMetersMin = 19, kCpaMetersMax = 9999;
 inline constexpr int kTcpaMin = 1, kTcpaMax = 999;
 inline constexpr int kAnchorMin = 10, kAnchorMax = 9999;
 
+/// The alarm settings in the transponder's units as the tabs can program them: empty when a tab
+/// would program them, otherwise the tab's range message with the value given.
+QString CheckCpaSetting(std::int32_t hundredthsNm, std::int32_t minutes);
+QString CheckAnchorSetting(std::int32_t meters);
+
 /// The state label of the CPA and Anchor switches and the status bar mark.
 enum class TAlarmState { NotActive, Active, Hardware };
 QString AlarmStateText(TAlarmState state);

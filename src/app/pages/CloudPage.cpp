@@ -5,6 +5,10 @@
 
 #include <mutex>
 
+bool CloudSwitchNeedsConsent(bool reportedOn, bool wanted) {
+    return wanted && !reportedOn;
+}
+
 TCloudPage::TCloudPage(TKoraController& controller, QObject* parent)
     : QObject(parent), m_controller(controller) {
     connect(&controller, &TKoraController::answerShown, this, [this](TNMEA_Typ typ) {
@@ -28,10 +32,10 @@ bool TCloudPage::SwitchAllowed() const {
 void TCloudPage::SwitchClicked() {
     if (!SwitchAllowed()) return;
     // Switching off needs no consent; switching on does.
-    if (CloudOn())
-        ProgramCloudSwitch();
-    else
+    if (CloudSwitchNeedsConsent(CloudOn(), !CloudOn()))
         emit consentRequested();
+    else
+        ProgramCloudSwitch();
 }
 
 void TCloudPage::ConsentGiven(bool accepted) {

@@ -4,6 +4,10 @@
 
 class TKoraController;
 
+/// Switching the cloud link from `reportedOn` to `wanted` needs the user's consent to the cloud
+/// terms: switching on does, switching off does not.
+bool CloudSwitchNeedsConsent(bool reportedOn, bool wanted);
+
 /// The cloud tab without widgets: the switch of the data link to the cloud service, which needs
 /// the user's consent to switch on, and the cloud marks of the status bar.
 class TCloudPage : public QObject {

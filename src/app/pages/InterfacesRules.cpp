@@ -162,6 +162,37 @@ void LayoutRoutingGrid(TRoutingGrid& grid, TDeviceGroup group, bool lan) {
         }
 }
 
+TRoutingGrid RoutingGridFor(TDeviceGroup group, bool lan) {
+    TRoutingGrid grid = StartupRoutingGrid();
+    LayoutRoutingGrid(grid, group, lan);
+    return grid;
+}
+
+std::array<bool, kRoutingCols> FitRoutingRow(const TRoutingGrid& grid, int row,
+                                             const std::array<bool, kRoutingCols>& wanted,
+                                             const std::array<bool, kRoutingCols>& current,
+                                             QList<int>* ignored, QList<int>* kept) {
+    std::array<bool, kRoutingCols> fitted{};
+    for (int c = 0; c < kRoutingCols; ++c) {
+        const bool want = wanted[std::size_t(c)];
+        switch (grid.at(row, c)) {
+        case TRouteCell::Absent:
+            fitted[std::size_t(c)] = current[std::size_t(c)];
+            if (want != current[std::size_t(c)] && ignored) ignored->append(c);
+            break;
+        case TRouteCell::Mandatory:
+            if (!want && kept) kept->append(c);
+            fitted[std::size_t(c)] = true;
+            break;
+        case TRouteCell::Free:
+        case TRouteCell::Routed:
+            fitted[std::size_t(c)] = want;
+            break;
+        }
+    }
+    return fitted;
+}
+
 bool ToggleRoute(TRoutingGrid& grid, int row, int col) {
     if (row < 0 || row >= kRoutingRows || col < 0 || col >= kRoutingCols) return false;
     if (!grid.clickable(row, col)) return false;

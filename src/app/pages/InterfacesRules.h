@@ -7,6 +7,7 @@
 #include "app/DeviceGroup.h"
 #include "codec/NmeaAnswers.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -59,6 +60,16 @@ TRoutingGrid StartupRoutingGrid();
 /// Shapes the grid for a device group: every cell takes the kind the group has; a cell that is
 /// free in the new shape keeps its route if it had one.
 void LayoutRoutingGrid(TRoutingGrid& grid, TDeviceGroup group, bool lan);
+/// The grid of a device group with no routes yet.
+TRoutingGrid RoutingGridFor(TDeviceGroup group, bool lan);
+/// Routes from elsewhere (a file of another unit) laid on one row of the grid's shape: free cells
+/// take them, mandatory cells stay routed, cells the row does not have keep what the unit
+/// reported (`current`). `ignored` receives the columns the row does not have where `wanted`
+/// differs from `current`, `kept` the mandatory columns `wanted` leaves out.
+std::array<bool, kRoutingCols> FitRoutingRow(const TRoutingGrid& grid, int row,
+                                             const std::array<bool, kRoutingCols>& wanted,
+                                             const std::array<bool, kRoutingCols>& current,
+                                             QList<int>* ignored, QList<int>* kept);
 /// A click on a cell: toggles a free or routed cell; false (nothing changed) for the others.
 bool ToggleRoute(TRoutingGrid& grid, int row, int col);
 /// The disconnected window shows no device-dependent routes.

@@ -148,7 +148,7 @@ void TStaticDataPage::Save(const TStaticDataInput& input) {
 }
 
 bool TStaticDataPage::RepeatOk(const QString& repeated, const TStaticDataInput& input) {
-    if (repeated != input.mmsi) return false;
+    if (!CheckRepeatedMmsi(input.mmsi, repeated).ok()) return false;
     if (programIfValid(input)) m_controller.bMMSIFirstEntry = false;
     return true;
 }

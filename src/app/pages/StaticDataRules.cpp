@@ -85,6 +85,20 @@ TStaticCheck CheckFirstEntryMmsi(const QString& mmsi) {
     return {kErrorTitle, error, error.isEmpty() ? TStaticField::None : TStaticField::MMSI};
 }
 
+QString CheckShipText(TStaticField field, const QString& value) {
+    const bool name = field == TStaticField::ShipName;
+    const QStringView label = name ? u"ship name" : u"call sign";
+    const int max = name ? kShipNameMax : kCallSignMax;
+    if (value.size() > max)
+        return QStringLiteral("The %1 must not be longer than %2 characters.").arg(label).arg(max);
+    return CheckFieldText(label, value, TFieldKind::Plain);
+}
+
+TStaticCheck CheckRepeatedMmsi(const QString& mmsi, const QString& repeated) {
+    if (repeated == mmsi) return {};
+    return {kErrorTitle, QStringLiteral("MMSI\u00B4s do not match!"), TStaticField::MMSI};
+}
+
 TStaticCheck ValidateStaticData(const TStaticDataInput& input, const QStringList& vesselTypes,
                                 TKORA_Setting& setting, TStaticDataInput* stored) {
     const QLocale locale = QLocale::system();
@@ -103,16 +117,10 @@ TStaticCheck ValidateStaticData(const TStaticDataInput& input, const QStringList
     }
 
     // Pasted text passes no key filter: refuse what the sentence cannot carry here, at the field.
-    struct TTextField {
-        QStringView label;
-        const QString& value;
-        TStaticField field;
-    };
-    const TTextField texts[] = {{u"ship name", name, TStaticField::ShipName},
-                                {u"call sign", callSign, TStaticField::CallSign}};
-    for (const TTextField& t : texts) {
-        const QString reason = CheckFieldText(t.label, t.value, TFieldKind::Plain);
-        if (!reason.isEmpty()) return {kErrorTitle, reason, t.field};
+    for (const auto& [value, field] :
+         {std::pair{&name, TStaticField::ShipName}, std::pair{&callSign, TStaticField::CallSign}}) {
+        const QString reason = CheckShipText(field, *value);
+        if (!reason.isEmpty()) return {kErrorTitle, reason, field};
     }
 
     struct TDimension {

@@ -55,6 +55,13 @@ struct TStaticCheck {
 /// break and "Invalid MMSI, please enter valid MMSI!".
 TStaticCheck CheckFirstEntryMmsi(const QString& mmsi);
 
+/// The ship name or call sign as Save stores it: at most 20 or 7 characters, and only characters
+/// its sentence can carry. Empty when `value` is one; otherwise why not.
+QString CheckShipText(TStaticField field, const QString& value);
+
+/// The repeated MMSI of a first entry: "MMSI´s do not match!" when it differs.
+TStaticCheck CheckRepeatedMmsi(const QString& mmsi, const QString& repeated);
+
 /// Checks the page and copies it into the settings record under the settings lock. Name and
 /// call sign are stored upper-cased and cut to 20 and 7 characters even when a later check
 /// fails; `stored` receives them so the page can show what was stored.

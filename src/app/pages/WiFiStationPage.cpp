@@ -250,12 +250,15 @@ void TWiFiStationPage::UpdateClicked() {
     m_controller.Sequencer().StartJob({TScanReq::REQ_WIFIST}, false, 1000);
 }
 
-void TWiFiStationPage::restartModule() {
-    TKoraController& c = m_controller;
+void RestartWiFiModule(TKoraController& c) {
     if (c.bUDP_Connected) {
         // The disconnect sends the reset while the restart is still pending.
         c.HandleDisconnectWiFi_UDP(true);
         return;
     }
     c.Sender().SendSetting(TScanReq::REQ_REBOOT);
+}
+
+void TWiFiStationPage::restartModule() {
+    RestartWiFiModule(m_controller);
 }

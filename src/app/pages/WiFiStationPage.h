@@ -9,6 +9,10 @@
 class TKoraController;
 class TInformationPopup;
 
+/// Restarts the Wi-Fi module now so that it applies what was programmed: over the module's own
+/// link the disconnect sends the reset, otherwise the transponder gets the reboot setting.
+void RestartWiFiModule(TKoraController& controller);
+
 /// Which station field a refusal points at.
 enum class TStationField { None, SSID, Password };
 
