@@ -495,6 +495,25 @@ void TestConfigBackup::ignoredSettingFailsItsGroup() {
                                                        {TConfigGroup::WiFi, false}}));
 }
 
+namespace {
+
+// A unit that reports AIS to Wi-Fi and no other route, the normal GNSS sentences everywhere,
+// the cloud link off and a station network; it answered every item of the read-out.
+struct FakeUnit {
+    TNMEA_KORA_Interface reported;
+    TReadoutAnswers answers;
+    TKORA_GPS_OUTPUT gnss;
+    FakeUnit() {
+        reported.WiFi_ST.sSSID = "\"HarbourNet\"";
+        reported.WiFi_ST.sPW = "\"secret\"";
+        reported.AIS_Output.toWIFI = true;
+        for (const TConfigField& f : ConfigFields()) answers.answered.insert(f.item);
+    }
+    TConfigSource source() const { return {reported, answers, gnss}; }
+};
+
+} // namespace
+
 void TestConfigBackup::restoreRules_data() {
     QTest::addColumn<int>("group");
     QTest::addColumn<QByteArray>("settings");
