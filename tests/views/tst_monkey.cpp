@@ -157,7 +157,10 @@ struct FaultPhase {
 };
 
 std::vector<FaultPhase> faultPhases() {
+    // A clean link comes up most often, so the monkey also gets to the pages behind a connection.
     std::vector<FaultPhase> phases;
+    phases.push_back({"clean link", {}});
+    phases.push_back({"clean link", {}});
     phases.push_back({"clean link", {}});
     SimFaultOptions lossy;
     lossy.dropAnswers = 0.3;
@@ -169,7 +172,7 @@ std::vector<FaultPhase> faultPhases() {
     refusing.refuseSetting = {"SSD", "CPA", "ANCHOR", "NINA-AP", "NINA-ST", "MMSI", "VSD"};
     phases.push_back({"settings refused", refusing});
     SimFaultOptions silent;
-    silent.neverAnswer = {"MMSI", "NDFILT", "NINA-ST"};
+    silent.neverAnswer = {"NDFILT", "NINA-ST", "CPA"};
     phases.push_back({"some items never answered", silent});
     SimFaultOptions noisy;
     noisy.corruptChecksums = 0.1;
@@ -177,6 +180,9 @@ std::vector<FaultPhase> faultPhases() {
     noisy.splitWrites = true;
     noisy.dropAnswers = 0.1;
     phases.push_back({"noisy line", noisy});
+    SimFaultOptions mute;
+    mute.neverAnswer = {"MMSI"};
+    phases.push_back({"MMSI never answered", mute});
     return phases;
 }
 
@@ -476,7 +482,7 @@ void TestMonkey::openDialog() {
 
 void TestMonkey::injectFault() {
     KoraSim& sim = *m_rig->sim;
-    if (!m_unplugged && chance(0.45)) {
+    if (!m_unplugged && chance(0.3)) {
         const int outMs = 300 + pick(4000);
         note(QStringLiteral("FAULT: cable pulled for %1 ms").arg(outMs));
         sim.unplug();
@@ -490,6 +496,18 @@ void TestMonkey::injectFault() {
     ++m_phaseChanges;
 }
 
+/// Chooses `path` in a file dialog the way a user types it, and accepts. The name goes into the
+/// dialog's name field (selectFile() may keep a suggested name while the folder still loads), and
+/// an existing file is replaced without the dialog's own question, which would run a loop of its
+/// own and stall the monkey's step.
+static void chooseFile(QFileDialog* dialog, const QString& path) {
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->selectFile(path);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, with its checks
+}
+
 void TestMonkey::serveFileDialogs() {
     // A file dialog gets a file in the run's own folder (or is cancelled): the monkey never
     // browses this machine's files.
@@ -499,11 +517,13 @@ void TestMonkey::serveFileDialogs() {
         ++m_fileDialogs;
         dialog->setDirectory(m_dir.path());
         if (dialog->acceptMode() == QFileDialog::AcceptSave && chance(0.8)) {
-            const QString path =
-                m_dir.filePath(QStringLiteral("monkey-%1.json").arg(m_fileDialogs));
+            const QString path = m_dir.filePath(QStringLiteral("monkey-%1.%2")
+                                                    .arg(m_fileDialogs)
+                                                    .arg(dialog->defaultSuffix().isEmpty()
+                                                             ? QStringLiteral("json")
+                                                             : dialog->defaultSuffix()));
             note(QStringLiteral("file dialog \"%1\": save %2").arg(dialog->windowTitle(), path));
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, with its checks
+            chooseFile(dialog, path);
             continue;
         }
         const QStringList saved =
@@ -511,8 +531,7 @@ void TestMonkey::serveFileDialogs() {
         if (dialog->acceptMode() == QFileDialog::AcceptOpen && !saved.isEmpty() && chance(0.8)) {
             const QString path = m_dir.filePath(saved[pick(int(saved.size()))]);
             note(QStringLiteral("file dialog \"%1\": open %2").arg(dialog->windowTitle(), path));
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, with its checks
+            chooseFile(dialog, path);
             continue;
         }
         note(QStringLiteral("file dialog \"%1\": cancelled").arg(dialog->windowTitle()));
