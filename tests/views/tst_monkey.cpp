@@ -779,6 +779,7 @@ void TestMonkey::run() {
         if (failed()) return;
     }
 
+    const double ran = seconds(start);
     // The end: faults off, cable in. Every dialog can be closed and the busy lock comes off.
     note(QStringLiteral("end: faults off, closing what is open"));
     m_rig->sim->setFaults({});
@@ -805,15 +806,17 @@ void TestMonkey::run() {
 
     const SimCounters counters = m_rig->sim->counters();
     const SimFaultCounters& f = counters.faults;
-    std::printf("monkey: seed %u, %d steps in %.0f s; faults injected: %d cable pulls, %d fault "
+    std::printf("monkey: seed %u, %d steps in %.0f s (%.0f s to wind down); faults injected: %d "
+                "cable pulls, %d fault "
                 "phases, %d answers dropped, %d answers delayed, %d settings refused, %d items "
                 "silenced, %d checksums corrupted; %d modal dialogs (%d closed), %d file dialogs, "
                 "%d URLs kept from the browser; %d connects; longest busy %.1f s; slowest event "
                 "loop turn %lld ms; 0 crashes, 0 stuck states\n",
-                m_seed, m_steps, seconds(start), f.unplugs, m_phaseChanges, f.answersDropped,
-                f.answersDelayed, counters.device.refused, counters.device.silenced,
-                f.checksumsCorrupted, m_modalsSeen, m_modalsClosed, m_fileDialogs, m_urls.opened,
-                m_connects, m_longestBusy, static_cast<long long>(m_maxLatencyMs));
+                m_seed, m_steps, ran, seconds(endStart), f.unplugs, m_phaseChanges,
+                f.answersDropped, f.answersDelayed, counters.device.refused,
+                counters.device.silenced, f.checksumsCorrupted, m_modalsSeen, m_modalsClosed,
+                m_fileDialogs, m_urls.opened, m_connects, m_longestBusy,
+                static_cast<long long>(m_maxLatencyMs));
     std::fflush(stdout);
     m_stopWatchdog = true;
     m_watchdog.join();
