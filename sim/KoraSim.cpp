@@ -173,9 +173,10 @@ void KoraSim::send(const QByteArray& line) {
         QTimer::singleShot(HangupGraceMs, this, [this] {
             if (m_transport) m_transport->hangUp();
             m_hangingUp = false;
-            m_plugged = false;
+            // A serial link is gone with its pseudo-terminal; a TCP server still takes clients.
+            if (m_pty) m_plugged = false;
             emit hungUp();
-            if (m_options.faults.replugAfterMs > 0)
+            if (m_pty && m_options.faults.replugAfterMs > 0)
                 QTimer::singleShot(m_options.faults.replugAfterMs, this, [this] {
                     if (!m_plugged) replug();
                 });
