@@ -6,6 +6,7 @@
 #include "SimWire.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QHostAddress>
 
 namespace {
@@ -23,7 +24,9 @@ KoraSim::KoraSim(const SimOptions& options, QObject* parent)
     connect(&m_trafficTimer, &QTimer::timeout, this, &KoraSim::onTrafficTimer);
 }
 
-KoraSim::~KoraSim() = default;
+KoraSim::~KoraSim() {
+    if (m_serialLinkMade) QFile::remove(m_options.serialLink);
+}
 
 bool KoraSim::attach(SimTransport* transport) {
     if (!m_options.replayFile.isEmpty() && !m_replay) {
@@ -49,7 +52,47 @@ bool KoraSim::startSerial() {
         return false;
     }
     m_pty = pty;
+    pointSerialLink();
     return attach(pty);
+}
+
+void KoraSim::pointSerialLink() {
+    if (m_options.serialLink.isEmpty() || !m_pty) return;
+    QFile::remove(m_options.serialLink);
+    m_serialLinkMade = QFile::link(m_pty->path(), m_options.serialLink);
+}
+
+QString KoraSim::serialPath() const {
+    if (m_serialLinkMade) return m_options.serialLink;
+    return ptyPath();
+}
+
+void KoraSim::setFaults(const SimFaultOptions& faults) {
+    m_options.faults = faults;
+    m_faults.setOptions(faults);
+    m_device.setFaults(faults);
+}
+
+bool KoraSim::unplug() {
+    if (!m_transport || !m_plugged) return false;
+    m_plugged = false;
+    m_faults.countUnplug();
+    m_transport->hangUp();
+    return true;
+}
+
+bool KoraSim::plugged() const {
+    return m_transport && m_plugged;
+}
+
+bool KoraSim::replug() {
+    if (!m_transport) return false;
+    if (m_pty && !m_pty->isOpen() && !m_pty->open(&m_error)) return false;
+    pointSerialLink();
+    m_plugged = true;
+    m_faults.countReplug();
+    emit replugged();
+    return true;
 }
 
 bool KoraSim::startTcp() {
@@ -103,6 +146,7 @@ SimCounters KoraSim::counters() const {
 }
 
 void KoraSim::onLine(const QByteArray& line) {
+    if (!m_plugged) return; // a cable that is out carries nothing
     emit lineReceived(line);
     const QByteArrayList answers = m_device.handleLine(simView(line));
     for (const QByteArray& answer : answers) {
@@ -117,7 +161,7 @@ void KoraSim::onLine(const QByteArray& line) {
 }
 
 void KoraSim::send(const QByteArray& line) {
-    if (!m_transport || m_hangingUp || !m_transport->hasClient()) return;
+    if (!m_transport || !m_plugged || m_hangingUp || !m_transport->hasClient()) return;
     for (const QByteArray& chunk : m_faults.shape(line))
         m_transport->write(chunk);
     ++m_linesSent;
@@ -129,7 +173,13 @@ void KoraSim::send(const QByteArray& line) {
         QTimer::singleShot(HangupGraceMs, this, [this] {
             if (m_transport) m_transport->hangUp();
             m_hangingUp = false;
+            // A serial link is gone with its pseudo-terminal; a TCP server still takes clients.
+            if (m_pty) m_plugged = false;
             emit hungUp();
+            if (m_pty && m_options.faults.replugAfterMs > 0)
+                QTimer::singleShot(m_options.faults.replugAfterMs, this, [this] {
+                    if (!m_plugged) replug();
+                });
         });
     }
 }

@@ -43,6 +43,9 @@ public:
     QString errorString() const { return m_error; }
 
     QString ptyPath() const;
+    /// The name a client opens for the serial link: the stable link of SimOptions::serialLink
+    /// when one is asked for, else the pseudo-terminal itself.
+    QString serialPath() const;
     quint16 tcpPort() const;
     quint16 hlkPort() const;
     quint16 udpPort() const;
@@ -57,15 +60,29 @@ public:
     /// Runs one second of streams now, as the timer would (tests call it instead of waiting).
     void tickNow();
 
+    /// Changes the faults from now on (what is lost, late, never answered or refused); the
+    /// counters and the random sequence go on.
+    void setFaults(const SimFaultOptions& faults);
+    /// Pulls the cable: the link closes at once (a serial client's port fails, a TCP client is
+    /// dropped) and nothing leaves until replug(). The unit keeps its state. False when the link
+    /// is already unplugged or not started.
+    bool unplug();
+    /// Plugs the cable back in: the serial link comes back as a new pseudo-terminal (the stable
+    /// link follows it), a TCP link takes clients again. False when it could not be opened.
+    bool replug();
+    bool plugged() const;
+
 signals:
     /// What reached the unit before it was cut into lines (one datagram per signal on UDP).
     void bytesReceived(const QByteArray& bytes);
     void lineReceived(const QByteArray& line);
     void lineSent(const QByteArray& line);
-    void hungUp(); ///< the link was closed by the hang-up fault
+    void hungUp();    ///< the link was closed by the hang-up fault
+    void replugged(); ///< the link is back after a hang-up or unplug()
 
 private:
     bool attach(SimTransport* transport);
+    void pointSerialLink();
     void onLine(const QByteArray& line);
     void send(const QByteArray& line);
     void onTrafficTimer();
@@ -84,4 +101,6 @@ private:
     QString m_error;
     int m_linesSent = 0;
     bool m_hangingUp = false;
+    bool m_plugged = true;
+    bool m_serialLinkMade = false;
 };

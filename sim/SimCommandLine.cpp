@@ -59,6 +59,10 @@ constexpr Flag Flags[] = {
     {"delay-ms", "MS", "Send every answer this many milliseconds late."},
     {"split-writes", nullptr, "Write every line in two or three pieces."},
     {"hangup-after", "N", "Hang up after N lines sent."},
+    {"replug-ms", "MS", "Plug the serial link back in this many milliseconds after a hang-up."},
+    {"serial-link", "PATH",
+     "Keep a symbolic link at PATH pointing at the serial link, so the device keeps its name "
+     "when the link is plugged back in."},
     {"never-answer", "ID", "Never answer this item (MMSI, SSD, NINA-ST, ...); repeatable."},
     {"refuse-setting", "ID",
      "Ignore settings of this item, so its read-back keeps the old "
@@ -143,6 +147,7 @@ SimCommandLine SimCommandLine::parse(const QStringList& arguments) {
     if (p.isSet("prod-date")) o.productionDate = p.value("prod-date").toLatin1();
     if (p.isSet("station-ip")) o.stationIp = p.value("station-ip").toLatin1();
     if (p.isSet("bind")) o.bindAddress = p.value("bind");
+    if (p.isSet("serial-link")) o.serialLink = p.value("serial-link");
     o.switchSilent = p.isSet("switch-silent");
     o.switchCpa = p.isSet("switch-cpa");
     o.switchAnchor = p.isSet("switch-anchor");
@@ -163,6 +168,7 @@ SimCommandLine SimCommandLine::parse(const QStringList& arguments) {
                     readInt(p, "seed", 0, 0x7fffffff, seed, e) &&
                     readInt(p, "delay-ms", 0, 600000, o.faults.delayMs, e) &&
                     readInt(p, "hangup-after", 0, 0x7fffffff, o.faults.hangupAfter, e) &&
+                    readInt(p, "replug-ms", 0, 600000, o.faults.replugAfterMs, e) &&
                     readFraction(p, "drop-answers", o.faults.dropAnswers, e) &&
                     readFraction(p, "corrupt-checksums", o.faults.corruptChecksums, e) &&
                     readFraction(p, "garbage", o.faults.garbage, e) &&

@@ -38,6 +38,8 @@ public:
     QByteArrayList tick(const QDateTime& utc, SimPort port);
 
     const SimDeviceCounters& counters() const { return m_counters; }
+    /// Which answers are withheld and which settings are ignored from now on.
+    void setFaults(const SimFaultOptions& faults) { m_options.faults = faults; }
     const SimModel& model() const { return m_model; }
     const SimOwnShip& ownShip() const { return m_ship; }
 

@@ -16,6 +16,8 @@ struct SimFaultCounters {
     int answersDelayed = 0;
     int splitWrites = 0; ///< lines written in more than one piece
     int hangups = 0;
+    int unplugs = 0; ///< link pulled by unplug(), as opposed to the hang-up fault
+    int replugs = 0;
 
     bool operator==(const SimFaultCounters&) const = default;
 };
@@ -32,6 +34,13 @@ public:
     QByteArrayList shape(const QByteArray& line);
     /// Counts a line as sent; true once the hang-up point is reached (counted once).
     bool countSentAndCheckHangup();
+
+    /// New fault options from now on; the random sequence, the counters and the lines counted
+    /// towards the hang-up go on.
+    void setOptions(const SimFaultOptions& options) { m_options = options; }
+    const SimFaultOptions& options() const { return m_options; }
+    void countUnplug() { ++m_counters.unplugs; }
+    void countReplug() { ++m_counters.replugs; }
 
     int answerDelayMs() const { return m_options.delayMs; }
     void countDelayed() { ++m_counters.answersDelayed; }

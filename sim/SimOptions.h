@@ -17,6 +17,8 @@ struct SimFaultOptions {
     int hangupAfter = 0;           ///< hang up after this many lines sent (0 = never)
     QByteArrayList neverAnswer;    ///< answer identifiers ("MMSI", "SSD") that get no answer
     QByteArrayList refuseSetting;  ///< setting identifiers that are ignored
+    /// After a hang-up of the serial link, plug it back in this much later (0 = stays unplugged).
+    int replugAfterMs = 0;
 
     bool operator==(const SimFaultOptions&) const = default;
 };
@@ -46,6 +48,9 @@ struct SimOptions {
     int hlkPort = 988;         ///< HLK discovery answer (first generation); -1 = off, 0 = free port
     int udpListenPort = 10111; ///< 0 = pick a free one
     int udpReplyPort = 10110;
+    /// A symbolic link kept pointing at the serial link's pseudo-terminal, so the device keeps one
+    /// name across unplug and re-plug as a USB adapter does (empty = none).
+    QString serialLink;
 
     SimFaultOptions faults;
 };

@@ -15,8 +15,10 @@ public:
     explicit SimPtyTransport(QObject* parent = nullptr);
     ~SimPtyTransport() override;
 
+    /// Opens a new pseudo-terminal (again after hangUp(): a new path).
     bool open(QString* error);
     QString path() const { return m_path; }
+    bool isOpen() const { return m_master >= 0; }
 
     void write(const QByteArray& chunk) override;
     void hangUp() override;

@@ -60,7 +60,8 @@ void TestSimCommandLine::faultFlags() {
     const SimCommandLine cl = parse(QStringLiteral(
         "--udp --bind 0.0.0.0 --udp-listen-port 0 --udp-reply-port 40001 --seed 77 "
         "--ais-rate 250.5 --drop-answers 0.25 --corrupt-checksums 0.1 --garbage 0.05 "
-        "--no-line-end 0.01 --delay-ms 300 --split-writes --hangup-after 40 --never-answer MMSI "
+        "--no-line-end 0.01 --delay-ms 300 --split-writes --hangup-after 40 --replug-ms 1500 "
+        "--serial-link /tmp/kora-usb --never-answer MMSI "
         "--never-answer SSD --refuse-setting CPA --switch-silent --usb-power --wifi-networks 0 "
         "--station-ip 192.168.1.40 --serial-number 100012345 --quiet"));
     QVERIFY2(cl.error.isEmpty(), qPrintable(cl.error));
@@ -77,6 +78,8 @@ void TestSimCommandLine::faultFlags() {
     QCOMPARE(o.faults.delayMs, 300);
     QVERIFY(o.faults.splitWrites);
     QCOMPARE(o.faults.hangupAfter, 40);
+    QCOMPARE(o.faults.replugAfterMs, 1500);
+    QCOMPARE(o.serialLink, QStringLiteral("/tmp/kora-usb"));
     QCOMPARE(o.faults.neverAnswer, (QByteArrayList{"MMSI", "SSD"}));
     QCOMPARE(o.faults.refuseSetting, QByteArrayList{"CPA"});
     QVERIFY(o.switchSilent && !o.switchCpa && !o.switchAnchor);
@@ -118,7 +121,7 @@ void TestSimCommandLine::helpNamesEveryFlag() {
                              "--split-writes",   "--hangup-after",  "--never-answer",
                              "--refuse-setting", "--usb-power",     "--switch-silent",
                              "--switch-cpa",     "--switch-anchor", "--quiet",
-                             "--no-ais"})
+                             "--no-ais",         "--replug-ms",     "--serial-link"})
         QVERIFY2(cl.helpText.contains(QLatin1String(flag)), flag);
 }
 

@@ -6,10 +6,12 @@
 #include "SimLineFramer.h"
 #include "SimWire.h"
 
+#include <QFileInfo>
 #include <QNetworkDatagram>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -58,6 +60,8 @@ class TestSimLinks : public QObject {
 private slots:
     void serialAnswersAndStreams();
     void serialClientCanComeBack();
+    void serialUnplugAndReplugKeepTheLinkName();
+    void faultsChangeWhileRunning();
     void serialSurvivesGarbageAndSplitWrites();
     void serialHangsUpLikeAPulledCable();
     void tcpServesOneClientAtATime();
@@ -135,6 +139,85 @@ void TestSimLinks::serialHangsUpLikeAPulledCable() {
     QCOMPARE(got.count(MmsiAnswer), 1);
     QCOMPARE(sim.counters().faults.hangups, 1);
     QCOMPARE(sim.counters().linesSent, 1);
+}
+
+void TestSimLinks::serialUnplugAndReplugKeepTheLinkName() {
+    SimOptions o = quietOptions();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    o.serialLink = dir.filePath(QStringLiteral("kora-usb"));
+    o.faults.hangupAfter = 1;
+    o.faults.replugAfterMs = 100;
+    KoraSim sim(o);
+    QVERIFY(sim.startSerial());
+    QCOMPARE(sim.serialPath(), o.serialLink);
+    QSignalSpy replugged(&sim, &KoraSim::replugged);
+
+    // The hang-up fault pulls the cable; it comes back by itself under the same name.
+    {
+        QSerialPort port;
+        QVERIFY(openSerial(port, sim.serialPath()));
+        Lines got(&port);
+        port.write(MmsiRequest);
+        QTRY_COMPARE(got.count(MmsiAnswer), 1);
+        QTRY_COMPARE(replugged.count(), 1);
+    }
+    // Pulled by hand: the open port fails, nothing is answered until it is plugged in again.
+    {
+        QSerialPort port;
+        QVERIFY(openSerial(port, sim.serialPath()));
+        QSignalSpy errors(&port, &QSerialPort::errorOccurred);
+        Lines got(&port);
+        port.write(MmsiRequest);
+        QTRY_COMPARE(got.count(MmsiAnswer), 1);
+        QVERIFY(sim.plugged());
+        QVERIFY(sim.unplug());
+        QVERIFY(!sim.plugged());
+        QVERIFY(!sim.unplug());
+        port.write(MmsiRequest);
+        QTRY_VERIFY(std::any_of(errors.begin(), errors.end(), [](const QList<QVariant>& e) {
+            return e.first().value<QSerialPort::SerialPortError>() != QSerialPort::NoError;
+        }));
+        QCOMPARE(got.count(MmsiAnswer), 1);
+    }
+    QVERIFY(sim.replug());
+    QCOMPARE(replugged.count(), 2);
+    QCOMPARE(QFileInfo(o.serialLink).symLinkTarget(), sim.ptyPath());
+    QSerialPort port;
+    QVERIFY(openSerial(port, sim.serialPath()));
+    Lines got(&port);
+    port.write(MmsiRequest);
+    QTRY_COMPARE(got.count(MmsiAnswer), 1);
+    const SimFaultCounters f = sim.counters().faults;
+    QCOMPARE(f.hangups, 1);
+    QCOMPARE(f.unplugs, 1);
+    QCOMPARE(f.replugs, 2);
+}
+
+void TestSimLinks::faultsChangeWhileRunning() {
+    KoraSim sim(quietOptions());
+    QVERIFY(sim.startSerial());
+    QSerialPort port;
+    QVERIFY(openSerial(port, sim.serialPath()));
+    Lines got(&port);
+    port.write(MmsiRequest);
+    QTRY_COMPARE(got.count(MmsiAnswer), 1);
+
+    SimFaultOptions silent;
+    silent.neverAnswer = {"MMSI"};
+    sim.setFaults(silent);
+    port.write(MmsiRequest);
+    QTRY_COMPARE(sim.counters().device.silenced, 1);
+
+    SimFaultOptions lossy;
+    lossy.dropAnswers = 1.0;
+    sim.setFaults(lossy);
+    port.write(MmsiRequest);
+    QTRY_COMPARE(sim.counters().faults.answersDropped, 1);
+
+    sim.setFaults({});
+    port.write(MmsiRequest);
+    QTRY_COMPARE(got.count(MmsiAnswer), 2);
 }
 
 void TestSimLinks::tcpServesOneClientAtATime() {
