@@ -121,6 +121,9 @@ public:
     bool bConnectedOverRouter = false;
     bool bWiFiRestartPending = false;
     bool bModuleResetPending = false;
+    /// The module reset's script runs: the busy lock and the pending flag are its own until its
+    /// end, whatever other job ends meanwhile.
+    bool bModuleResetRunning = false;
     bool bFactoryResetRunning = false;
     bool bAdminMode = false;
     bool bUSBPowerOnly = false;

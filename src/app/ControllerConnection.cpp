@@ -118,6 +118,8 @@ void TKoraController::SetConnectionState(int state) {
 }
 
 void TKoraController::SetBusy(bool on) {
+    // A page read that ends while the module reset runs must not open the window under it.
+    if (!on && bModuleResetRunning) return;
     m_busy = on;
     if (!on) {
         bModuleResetPending = false;

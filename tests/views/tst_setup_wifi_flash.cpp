@@ -301,9 +301,14 @@ void TestSetupWiFiFlash::moduleResetPlaysTheScript() {
                                       caption + QStringLiteral(" Module?"));
     QCOMPARE(rig->popup().view().okCaption, QStringLiteral("Reset"));
     QCOMPARE(rig->popup().view().secondCaption, QStringLiteral("Cancel"));
-    rig->popup().Ok();
     TKoraController& c = *rig->controller;
+    // The tab's read may end while the question is open: the user's answer still counts.
+    c.SetBusy(false);
+    rig->popup().Ok();
     QVERIFY(c.bModuleResetPending);
+    // Nor does a job that ends during the reset open the window under it.
+    c.SetBusy(false);
+    QVERIFY(c.Busy() && c.bModuleResetPending);
     QVERIFY(f.ProgressBar_SetupWiFi_Reset->isVisible());
     QVERIFY(!f.Button_SetupWiFi_Reset->isVisible());
     // The port closes without the goodbye before the script opens it again.

@@ -39,7 +39,7 @@ QLatin1String columnKey(int c) {
 }
 
 int routingRow(const TConfigField& field) {
-    if (field.group != TConfigGroup::Routing) return -1;
+    if (field.group != TConfigGroup::Routing && field.group != TConfigGroup::Gnss) return -1;
     for (const TRowKey& r : kRows)
         if (std::strcmp(field.key, r.key) == 0) return r.row;
     return -1;

@@ -104,8 +104,9 @@ void TInformationPopup::Ok(const QString& password) {
     const TPopupView view = m_view;
 
     // Only the question itself confirms; a message shown meanwhile acknowledges nothing.
-    if (view.question == TPopupQuestion::ModuleReset && c.bModuleResetPending)
-        emit moduleResetConfirmed();
+    // The question is its own proof: a job that ended while it was open cleared the pending
+    // flag, and the user's "Reset" still counts.
+    if (view.question == TPopupQuestion::ModuleReset) emit moduleResetConfirmed();
     if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed) {
         c.ButtonFormatPressed = false;
         if (view.question == TPopupQuestion::Format) emit formatConfirmed();

@@ -127,7 +127,8 @@ void TWiFiModulePage::startReset() {
     // The port is closed without the goodbye and opened again only for the module commands.
     c.HandleDisconnectUSB(false);
     c.SetBusy(true);
-    c.bModuleResetPending = true; // the busy lock keeps it while the reset runs
+    c.bModuleResetPending = true;
+    c.bModuleResetRunning = true; // the busy lock and the flag stay until finishReset
     m_view.resetting = true;
     m_view.progress = 0;
     changed();
@@ -176,6 +177,7 @@ void TWiFiModulePage::finishReset(bool ok) {
         m_view.connection = TModuleConnection::NotConnected;
     }
     changed();
+    c.bModuleResetRunning = false;
     c.SetBusy(false); // clears bModuleResetPending
     if (!ok) {
         // The port did not open again: the transponder is no longer connected.
