@@ -67,7 +67,8 @@ private:
 };
 
 /// Order of two sort items under a sort parameter. Names compare by UTF-16 code units
-/// (case-sensitive), so "~" names of unnamed targets come after letters.
+/// (case-sensitive), so "~" names of unnamed targets come after letters. Targets without a
+/// distance (no position) come last in the distance and CPA orders.
 class TSortListComparer {
 public:
     TSortParam SortParameter() const { return FSortParameter; }
