@@ -345,6 +345,12 @@ std::optional<TAIS2_ShipInfo> TRxLists::Target(std::int32_t mmsi) const {
     return *it;
 }
 
+std::optional<TRxLists::TTargetAt> TRxLists::TargetOf(std::int32_t mmsi) const {
+    Locker shipLock(&CriticalSect_ShipList);
+    Locker sortLock(&CriticalSect_ShipList_Sort);
+    return TargetAt(FSortIndex.value(mmsi, -1));
+}
+
 std::optional<TRxLists::TTargetAt> TRxLists::TargetAt(qsizetype k) const {
     Locker shipLock(&CriticalSect_ShipList);
     Locker sortLock(&CriticalSect_ShipList_Sort);
