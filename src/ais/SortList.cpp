@@ -110,9 +110,10 @@ int TSortListComparer::Compare(const TShipSortListItem& l, const TShipSortListIt
         return byName(l.Name, r.Name);
     }
     case spCpaUp: {
-        // Approaching targets with a known CPA first, closest first; then the rest by distance.
-        const bool la = l.Cpa >= 0 && l.Tcpa >= 0;
-        const bool ra = r.Cpa >= 0 && r.Tcpa >= 0;
+        // Targets with a known CPA first, closest first (one that has passed counts with its
+        // present distance); then the rest by distance.
+        const bool la = l.Cpa >= 0;
+        const bool ra = r.Cpa >= 0;
         if (la != ra) return la ? -1 : 1;
         if (la && l.Cpa != r.Cpa) return l.Cpa < r.Cpa ? -1 : 1;
         if ((l.Distance >= 0) != (r.Distance >= 0)) return l.Distance >= 0 ? -1 : 1;

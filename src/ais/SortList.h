@@ -7,7 +7,7 @@
 #include <string_view>
 
 /// Order of the sorted target list.
-/// spCpaUp puts the targets that come closest ahead of us first, then the rest by distance.
+/// spCpaUp puts the targets with the smallest CPA first, then those without one by distance.
 enum TSortParam : std::int32_t { spNameUp, spNameDown, spDistanceUp, spDistanceDown, spCpaUp };
 
 std::string_view enumName(TSortParam p);
