@@ -110,7 +110,7 @@ private:
     mutable std::recursive_mutex FLock;
     // The inboxes hold the last word per MMSI: a removal drops a queued change, and a removal
     // is queued only for a marker the map holds (FMarkerShown), so while the map is not updated
-    // they never hold more than one entry per target in the store.
+    // they hold at most one entry per target in the store or on the map.
     QHash<std::int32_t, TMarkerItem> FMarkerNew;
     QSet<std::int32_t> FMarkerDel;
     QSet<std::int32_t> FMarkerShown; ///< the MMSIs of FMarkerList, kept under FLock
