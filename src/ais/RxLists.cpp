@@ -99,6 +99,7 @@ void TRxLists::Merge(TAIS2_ShipInfo& p, TMarkerInbox* inbox) {
     item.TimeFromLastReport = -1;
 
     if (hasPosition) {
+        item.PositionAge = -1;
         t.SOG = p.SOG;
         item.IsMoving = t.SOG > 10;
         t.Lon = p.Lon;
@@ -196,22 +197,26 @@ void TRxLists::Update_Distances() {
     FLastRMC_Time = now;
     // With the one-second timer the age counts passes; after a stall it jumps by the real time.
     const qint64 step = a < 11 ? 1 : a;
+    const auto age = [step](std::int32_t seconds) {
+        return seconds < 0 ? 0 : AddSaturated(seconds, step);
+    };
     for (TShipSortListItem& item : FShipList_Sort) {
+        // A target that reported since the last pass is 0 seconds old, however long that pass
+        // was delayed; only the silent ones age by the stall.
+        item.TimeFromLastReport = age(item.TimeFromLastReport);
+        item.PositionAge = age(item.PositionAge);
         TGeoCoord target;
         const auto it = FShipList.constFind(item.MMSI);
         if (it != FShipList.cend()) target = TGeoCoord{it->Lat, it->Lon, it->COG, it->SOG};
-        SortListHandler.Calculate(FOwnPosition, target);
+        // Distance, bearing and CPA from where the target is now, not where it last reported.
+        SortListHandler.Calculate(FOwnPosition, DeadReckon(target, item.PositionAge));
         item.Distance = SortListHandler.Distance();
         item.Bearing = SortListHandler.Bearing();
         item.Valid = SortListHandler.Valid();
-        const TCpaResult cpa = CalcCpa(FOwnPosition, target);
+        const TCpaResult cpa = CalcCpa(FOwnPosition, target, item.PositionAge);
         item.Cpa = cpa.Valid ? cpa.Cpa : -1;
         item.Tcpa = cpa.Valid ? cpa.Tcpa : 0;
-        item.CpaAlarm = CpaAlarm(cpa, FCpaLimits);
-        // A target that reported since the last pass is 0 seconds old, however long that pass
-        // was delayed; only the silent ones age by the stall.
-        item.TimeFromLastReport =
-            item.TimeFromLastReport < 0 ? 0 : AddSaturated(item.TimeFromLastReport, step);
+        item.CpaAlarm = CpaAlarm(cpa, FCpaLimits, item.CpaAlarm);
     }
 }
 
@@ -338,6 +343,12 @@ std::optional<TAIS2_ShipInfo> TRxLists::Target(std::int32_t mmsi) const {
     const auto it = FShipList.constFind(mmsi);
     if (it == FShipList.cend()) return std::nullopt;
     return *it;
+}
+
+std::optional<TRxLists::TTargetAt> TRxLists::TargetOf(std::int32_t mmsi) const {
+    Locker shipLock(&CriticalSect_ShipList);
+    Locker sortLock(&CriticalSect_ShipList_Sort);
+    return TargetAt(FSortIndex.value(mmsi, -1));
 }
 
 std::optional<TRxLists::TTargetAt> TRxLists::TargetAt(qsizetype k) const {

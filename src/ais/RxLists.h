@@ -101,6 +101,8 @@ public:
         TAIS2_ShipInfo Target;
     };
     std::optional<TTargetAt> TargetAt(qsizetype k) const;
+    /// The same for the target with this MMSI, wherever it is in the sorted list.
+    std::optional<TTargetAt> TargetOf(std::int32_t mmsi) const;
 
 private:
     /// Merges one pending record into the table and the sorted list; takes its texts.

@@ -100,19 +100,23 @@ int TSortListComparer::Compare(const TShipSortListItem& l, const TShipSortListIt
     case spNameUp:
         return byName(l.Name, r.Name);
     case spDistanceUp:
-        if (l.Distance < r.Distance) return -1;
-        if (l.Distance > r.Distance) return 1;
+    case spDistanceDown: {
+        // Targets without a distance (no position) go last in both orders.
+        const bool lk = l.Distance >= 0;
+        const bool rk = r.Distance >= 0;
+        if (lk != rk) return lk ? -1 : 1;
+        if (l.Distance != r.Distance)
+            return (l.Distance < r.Distance) == (FSortParameter == spDistanceUp) ? -1 : 1;
         return byName(l.Name, r.Name);
-    case spDistanceDown:
-        if (l.Distance > r.Distance) return -1;
-        if (l.Distance < r.Distance) return 1;
-        return byName(l.Name, r.Name);
+    }
     case spCpaUp: {
-        // Approaching targets with a known CPA first, closest first; then the rest by distance.
-        const bool la = l.Cpa >= 0 && l.Tcpa >= 0;
-        const bool ra = r.Cpa >= 0 && r.Tcpa >= 0;
+        // Targets with a known CPA first, closest first (one that has passed counts with its
+        // present distance); then the rest by distance.
+        const bool la = l.Cpa >= 0;
+        const bool ra = r.Cpa >= 0;
         if (la != ra) return la ? -1 : 1;
         if (la && l.Cpa != r.Cpa) return l.Cpa < r.Cpa ? -1 : 1;
+        if ((l.Distance >= 0) != (r.Distance >= 0)) return l.Distance >= 0 ? -1 : 1;
         if (l.Distance != r.Distance) return l.Distance < r.Distance ? -1 : 1;
         return byName(l.Name, r.Name);
     }

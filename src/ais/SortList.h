@@ -7,7 +7,7 @@
 #include <string_view>
 
 /// Order of the sorted target list.
-/// spCpaUp puts the targets that come closest ahead of us first, then the rest by distance.
+/// spCpaUp puts the targets with the smallest CPA first, then those without one by distance.
 enum TSortParam : std::int32_t { spNameUp, spNameDown, spDistanceUp, spDistanceDown, spCpaUp };
 
 std::string_view enumName(TSortParam p);
@@ -20,9 +20,10 @@ struct TShipSortListItem {
     std::int32_t Bearing = 0;            ///< whole degrees 0..360; -1 when not computed
     bool Valid = false;                  ///< distance and bearing were computed
     std::int32_t TimeFromLastReport = 0; ///< seconds since the last report; -1 right after one
+    std::int32_t PositionAge = 0;        ///< seconds since the last position; -1 right after one
     bool IsMoving = false;               ///< speed over ground above 1 knot (or not available)
     std::int32_t Cpa = -1;               ///< closest point of approach, 1/100 nm; -1 not known
-    std::int32_t Tcpa = 0;               ///< seconds until the CPA; negative when passed
+    std::int32_t Tcpa = 0;               ///< seconds until the CPA; 0 when passed
     bool CpaAlarm = false;               ///< CPA and TCPA inside the transponder's alarm limits
 
     TShipSortListItem() = default;
@@ -37,6 +38,7 @@ struct TShipSortListItem {
         v("Bearing", Bearing);
         v("Valid", Valid);
         v("TimeFromLastReport", TimeFromLastReport);
+        v("PositionAge", PositionAge);
         v("IsMoving", IsMoving);
         v("Cpa", Cpa);
         v("Tcpa", Tcpa);
@@ -67,7 +69,8 @@ private:
 };
 
 /// Order of two sort items under a sort parameter. Names compare by UTF-16 code units
-/// (case-sensitive), so "~" names of unnamed targets come after letters.
+/// (case-sensitive), so "~" names of unnamed targets come after letters. Targets without a
+/// distance (no position) come last in the distance and CPA orders.
 class TSortListComparer {
 public:
     TSortParam SortParameter() const { return FSortParameter; }

@@ -113,7 +113,13 @@ void TShipListWindow::showActivity() {
 
 void TShipListWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_page.InitForm();
     m_page.FormShow();
+}
+
+void TShipListWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_page.FormHide();
 }
 
 void TShipListWindow::changeEvent(QEvent* event) {

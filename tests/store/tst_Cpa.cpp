@@ -36,31 +36,44 @@ void TstCpa::cases_data() {
     QTest::addColumn<int>("cpa");  // 1/100 nm
     QTest::addColumn<int>("tcpa"); // seconds
     QTest::addColumn<bool>("alarm");
+    QTest::addColumn<int>("age"); // seconds since the target's report
 
     // Limits of the alarm column: 0.5 nm within 30 minutes.
     QTest::newRow("head-on, 2 nm at 20 kn closing")
-        << At(0, 0, 100, 0) << At(0, 2, 100, 1800) << true << 0 << 360 << true;
+        << At(0, 0, 100, 0) << At(0, 2, 100, 1800) << true << 0 << 360 << true << 0;
     QTest::newRow("crossing from starboard")
-        << At(0, 0, 100, 0) << At(1, 0, 100, 2700) << true << 71 << 180 << false;
+        << At(0, 0, 100, 0) << At(1, 0, 100, 2700) << true << 71 << 180 << false << 0;
     QTest::newRow("parallel, same speed")
-        << At(0, 0, 100, 0) << At(1, 0, 100, 0) << true << 100 << 0 << false;
+        << At(0, 0, 100, 0) << At(1, 0, 100, 0) << true << 100 << 0 << false << 0;
     QTest::newRow("parallel close alongside")
-        << At(0, 0, 100, 0) << At(0.3, 0, 100, 0) << true << 30 << 0 << true;
+        << At(0, 0, 100, 0) << At(0.3, 0, 100, 0) << true << 30 << 0 << true << 0;
     QTest::newRow("diverging, ahead and faster")
-        << At(0, 0, 100, 0) << At(0, 2, 150, 0) << true << 0 << -1440 << false;
+        << At(0, 0, 100, 0) << At(0, 2, 150, 0) << true << 200 << 0 << false << 0;
+    QTest::newRow("passed, 1 nm astern and falling back")
+        << At(0, 0, 100, 0) << At(0, -1, 100, 1800) << true << 100 << 0 << false << 0;
+    QTest::newRow("passed, still inside the limit")
+        << At(0, 0, 100, 0) << At(0.2, -0.1, 100, 1800) << true << 22 << 0 << true << 0;
+    QTest::newRow("head-on, report 60 s old")
+        << At(0, 0, 100, 0) << At(0, 2, 100, 1800) << true << 0 << 330 << true << 60;
+    QTest::newRow("crossing, report 60 s old")
+        << At(0, 0, 100, 0) << At(1, 0, 100, 2700) << true << 59 << 150 << false << 60;
+    QTest::newRow("head-on, report 600 s old: no new alarm")
+        << At(0, 0, 100, 0) << At(0, 3, 100, 1800) << true << 0 << 240 << false << 600;
+    QTest::newRow("target still, report 300 s old: where it was, not stale")
+        << At(0, 0, 100, 0) << At(0.3, 1, 0, 3600) << true << 30 << 360 << true << 300;
     QTest::newRow("own ship still, target passes 0.5 nm north")
-        << At(0, 0, 0, 3600) << At(-3, 0.5, 60, 900) << true << 50 << 1800 << true;
+        << At(0, 0, 0, 3600) << At(-3, 0.5, 60, 900) << true << 50 << 1800 << true << 0;
     QTest::newRow("own ship still, target too late for the alarm")
-        << At(0, 0, 0, 3600) << At(-3.1, 0.5, 60, 900) << true << 50 << 1860 << false;
+        << At(0, 0, 0, 3600) << At(-3.1, 0.5, 60, 900) << true << 50 << 1860 << false << 0;
     QTest::newRow("target speed not available")
-        << At(0, 0, 100, 0) << At(0, 2, 1023, 1800) << false << -1 << 0 << false;
+        << At(0, 0, 100, 0) << At(0, 2, 1023, 1800) << false << -1 << 0 << false << 0;
     QTest::newRow("target course not available while moving")
-        << At(0, 0, 100, 0) << At(0, 2, 50, 3600) << false << -1 << 0 << false;
+        << At(0, 0, 100, 0) << At(0, 2, 50, 3600) << false << -1 << 0 << false << 0;
     QTest::newRow("own position not available")
-        << TGeoCoord{} << At(0, 2, 100, 1800) << false << -1 << 0 << false;
+        << TGeoCoord{} << At(0, 2, 100, 1800) << false << -1 << 0 << false << 0;
     QTest::newRow("across the date line")
         << TGeoCoord{0, 179 * 600000 + 590000, 900, 100}
-        << TGeoCoord{0, -179 * 600000 - 590000, 2700, 100} << true << 0 << 360 << true;
+        << TGeoCoord{0, -179 * 600000 - 590000, 2700, 100} << true << 0 << 360 << true << 0;
 }
 
 void TstCpa::cases() {
@@ -70,7 +83,8 @@ void TstCpa::cases() {
     QFETCH(int, cpa);
     QFETCH(int, tcpa);
     QFETCH(bool, alarm);
-    const TCpaResult r = CalcCpa(own, target);
+    QFETCH(int, age);
+    const TCpaResult r = CalcCpa(own, target, age);
     QCOMPARE(r.Valid, valid);
     if (valid) {
         QVERIFY2(std::abs(r.Cpa - cpa) <= 1, qPrintable(QString::number(r.Cpa)));
@@ -80,6 +94,9 @@ void TstCpa::cases() {
     }
     QCOMPARE(CpaAlarm(r, TCpaLimits{50, 30, true}), alarm);
     QVERIFY(!CpaAlarm(r, TCpaLimits{50, 30, false})); // switched off: never
+    // A stale report keeps an alarm that is on but raises no new one.
+    if (r.Stale)
+        QCOMPARE(CpaAlarm(r, TCpaLimits{50, 30, true}, true), r.Tcpa <= 1800 && r.Cpa <= 50);
 }
 
 QTEST_GUILESS_MAIN(TstCpa)

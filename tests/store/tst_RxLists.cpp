@@ -137,6 +137,7 @@ private slots:
     void ageing_data();
     void ageing();
     void reportResetsAge();
+    void silentTargetCarriedForward();
     void noOwnPositionFallsBackToNames();
     void sortOrders_data();
     void sortOrders();
@@ -475,6 +476,30 @@ void tst_RxLists::reportResetsAge() {
     QCOMPARE(h.Item(Ship).TimeFromLastReport, 1);
 }
 
+void tst_RxLists::silentTargetCarriedForward() {
+    // 4 nm north, heading for us at 6 kn: the closest point is 40 minutes off, beyond the limit.
+    Harness h;
+    h.lists.SetOwnPosition(Own(HomeLat, HomeLon, 0));
+    h.lists.SetCpaLimits(TCpaLimits{50, 30, true});
+    TAIS_ShipMsg report = Position(Ship, HomeLat + 4 * Minute, HomeLon, 60);
+    report.iCOG = 1800;
+    h.Send({report});
+    h.Pass();
+    QCOMPARE(h.Item(Ship).Distance, 40);
+    QVERIFY(!h.Item(Ship).CpaAlarm);
+    // Ten minutes without a position (static data alone moves nothing): it is where its course
+    // and speed took it, inside the time limit now, yet a guess that raises no alarm.
+    for (int k = 1; k <= 600; ++k) {
+        if (k == 300) h.Send({Static5(Ship, QStringLiteral("SILENT"))});
+        h.Pass();
+    }
+    const TShipSortListItem item = h.Item(Ship);
+    QCOMPARE(item.PositionAge, 600);
+    QCOMPARE(item.Distance, 30);
+    QCOMPARE(item.Tcpa, 1800);
+    QVERIFY(!item.CpaAlarm);
+}
+
 void tst_RxLists::noOwnPositionFallsBackToNames() {
     for (TSortParam param : {spDistanceUp, spDistanceDown}) {
         Harness h;
@@ -500,8 +525,8 @@ void tst_RxLists::sortOrders_data() {
     QTest::newRow("name up") << int(spNameUp) << QStringList{"FAR", "NORTH", "SOUTH", "~211000009"};
     QTest::newRow("name down") << int(spNameDown)
                                << QStringList{"~211000009", "SOUTH", "NORTH", "FAR"};
-    QTest::newRow("distance up, tie by name")
-        << int(spDistanceUp) << QStringList{"~211000009", "NORTH", "SOUTH", "FAR"};
+    QTest::newRow("distance up, tie by name, no position last")
+        << int(spDistanceUp) << QStringList{"NORTH", "SOUTH", "FAR", "~211000009"};
     QTest::newRow("distance down, tie still by name")
         << int(spDistanceDown) << QStringList{"FAR", "NORTH", "SOUTH", "~211000009"};
 }

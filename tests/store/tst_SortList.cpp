@@ -135,8 +135,12 @@ void tst_SortList::compare_data() {
     QTest::newRow("distance up") << int(spDistanceUp) << Item("BRAVO", 1) << Item("ALPHA", 5) << -1;
     QTest::newRow("distance up tie by name")
         << int(spDistanceUp) << Item("BRAVO", 5) << Item("ALPHA", 5) << 1;
-    QTest::newRow("distance up not computed first")
-        << int(spDistanceUp) << Item("ZULU", -1) << Item("ALPHA", 0) << -1;
+    QTest::newRow("distance up not computed last")
+        << int(spDistanceUp) << Item("ALPHA", -1) << Item("ZULU", 30) << 1;
+    QTest::newRow("distance up both not computed by name")
+        << int(spDistanceUp) << Item("ZULU", -1) << Item("ALPHA", -1) << 1;
+    QTest::newRow("CPA up not computed last")
+        << int(spCpaUp) << Item("ALPHA", -1) << Item("ZULU", 30) << 1;
     QTest::newRow("distance down")
         << int(spDistanceDown) << Item("BRAVO", 1) << Item("ALPHA", 5) << 1;
     QTest::newRow("distance down tie by name ascending")
@@ -166,8 +170,8 @@ void tst_SortList::sortOrders_data() {
                              << QStringList{" LEAD", "ALPHA", "BRAVO", "CHARLIE", "alpha", "~2"};
     QTest::newRow("name down") << int(spNameDown)
                                << QStringList{"~2", "alpha", "CHARLIE", "BRAVO", "ALPHA", " LEAD"};
-    QTest::newRow("distance up") << int(spDistanceUp) << QStringList{"~2",    " LEAD", "ALPHA",
-                                                                     "BRAVO", "alpha", "CHARLIE"};
+    QTest::newRow("distance up") << int(spDistanceUp) << QStringList{" LEAD", "ALPHA",   "BRAVO",
+                                                                     "alpha", "CHARLIE", "~2"};
     QTest::newRow("distance down")
         << int(spDistanceDown) << QStringList{"CHARLIE", "ALPHA", "BRAVO", "alpha", " LEAD", "~2"};
 }

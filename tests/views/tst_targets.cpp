@@ -95,11 +95,15 @@ private slots:
     void sortCycle();
     void holdTimerKeepsTheListStill();
     void informationInFrontKeepsASilentTarget();
+    void hidingTheListEndsTheHold();
+    void clickPicksTheShipTheRowShows();
     void flagLine_data();
     void flagLine();
     void cpaAlarmMarksListAndMap();
     void markerPostedTwiceDrawnOnce();
     void markerPostedAndRemovedInOneTick();
+    void markerAgedOutAndBackBeforeTheMapLooked();
+    void inboxesBoundedWhileTheMapIsNotShown();
     void movingFilter();
     void headings_data();
     void headings();
@@ -202,6 +206,54 @@ void TstTargets::informationInFrontKeepsASilentTarget() {
     QCOMPARE(r.list().Items().size(), 0);
 }
 
+void TstTargets::hidingTheListEndsTheHold() {
+    Rig r;
+    r.store().Add_New(Position(211000001, 54.0, 10.0));
+    r.tick();
+    TShipListWindow& list = r.targets->shipList();
+    list.show();
+    r.list().ItemClick(0);
+    QVERIFY(r.controller->ShipListHeld.load());
+    list.close(); // the information still in front
+    QVERIFY(!r.list().IsVisibleTargetInfo());
+    QVERIFY(!r.controller->ShipListHeld.load());
+    for (int k = 0; k <= TRxLists::MaxAgeSeconds + 1; ++k)
+        r.tick();
+    QCOMPARE(r.store().Count(), 0);
+    // A touch on the list holds it for its two redraws only, shown or not.
+    r.store().Add_New(Position(211000002, 54.0, 10.0));
+    r.tick();
+    list.show();
+    r.list().ListTouched();
+    list.close();
+    QVERIFY(!r.controller->ShipListHeld.load());
+    // A selection made while hidden ends when the window shows: the list in front.
+    r.list().ItemClick(0);
+    QVERIFY(r.controller->ShipListHeld.load());
+    list.show();
+    QVERIFY(!r.controller->ShipListHeld.load());
+    QCOMPARE(r.list().Fidx_ListViewSelect(), -1);
+    QVERIFY(list.ListPaneShown());
+}
+
+void TstTargets::clickPicksTheShipTheRowShows() {
+    Rig r;
+    r.own(54.0, 10.0);
+    r.store().Add_New(Position(211000001, 54.1, 10.0)); // 6 nm
+    r.store().Add_New(Position(211000002, 54.2, 10.0)); // 12 nm
+    r.tick();
+    QCOMPARE(r.list().Items().first().MMSI, 211000001);
+    // A pass re-sorts the store before the list is redrawn: the other ship is nearer now.
+    r.own(54.2, 10.0);
+    r.store().Update_Lists();
+    r.store().CleanUp_and_Sort();
+    r.list().ItemClick(0);
+    QCOMPARE(r.list().TargetInfo()->MMSI, 211000001);
+    QCOMPARE(r.list().SelectedMMSI(), 211000001);
+    r.tick(); // and it stays the one shown
+    QCOMPARE(r.list().TargetInfo()->MMSI, 211000001);
+}
+
 void TstTargets::flagLine_data() {
     QTest::addColumn<int>("mmsi");
     QTest::addColumn<QString>("lastLine");
@@ -251,7 +303,8 @@ void TstTargets::cpaAlarmMarksListAndMap() {
     QCOMPARE(r.list().Items().first().MMSI, 211000001);
     r.list().ItemClick(0);
     QVERIFY(r.list().TargetInfo()->CpaAlarm);
-    QVERIFY(r.list().TargetInfo()->Cpa.startsWith(QLatin1String("0.00 nm in 6 min ")));
+    // One second after its report the target is a second's run closer.
+    QVERIFY(r.list().TargetInfo()->Cpa.startsWith(QLatin1String("0.00 nm in 5 min 59 s")));
 }
 
 void TstTargets::markerPostedTwiceDrawnOnce() {
@@ -284,6 +337,37 @@ void TstTargets::markerPostedAndRemovedInOneTick() {
     map.Add_Del(211000001);
     map.Update_Markers();
     QVERIFY(map.Markers().isEmpty());
+}
+
+void TstTargets::markerAgedOutAndBackBeforeTheMapLooked() {
+    Rig r;
+    r.store().Add_New(Position(211000001, 54.0, 10.0));
+    r.tick();
+    r.map().Update_Markers();
+    QVERIFY(r.map().Markers().contains(211000001));
+    for (int k = 0; k <= TRxLists::MaxAgeSeconds; ++k)
+        r.tick(); // silent until the store drops it
+    QCOMPARE(r.store().Count(), 0);
+    r.store().Add_New(Position(211000001, 54.1, 10.0)); // back before the map's next update
+    r.tick();
+    r.map().Update_Markers();
+    QVERIFY(r.map().Markers().contains(211000001));
+    QCOMPARE(r.map().Markers().value(211000001).Item.Lat, Minutes(54.1));
+}
+
+void TstTargets::inboxesBoundedWhileTheMapIsNotShown() {
+    Rig r;
+    for (int wave = 0; wave < 3; ++wave) {
+        for (int k = 0; k < 40; ++k)
+            r.store().Add_New(Position(211000000 + wave * 100 + k, 54.0, 10.0 + k / 100.0));
+        for (int k = 0; k <= TRxLists::MaxAgeSeconds + 1; ++k)
+            r.tick();
+    }
+    QCOMPARE(r.store().Count(), 0);
+    QCOMPARE(r.map().PendingMarkers(), 0); // nothing to draw, nothing to remove
+    r.store().Add_New(Position(211000001, 54.0, 10.0));
+    r.tick();
+    QCOMPARE(r.map().PendingMarkers(), 1);
 }
 
 void TstTargets::movingFilter() {

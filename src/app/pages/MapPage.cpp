@@ -47,20 +47,14 @@ TMapPage::~TMapPage() {
 void TMapPage::Add_New(TMarkerItem item) {
     Locker lock(&FLock);
     if (FShowMovingOnly && !item.Moving) return;
-    const qsizetype at = FMarkerNewIndex.value(item.iMMSI, -1);
-    if (at >= 0) {
-        FMarkerNew[at] = std::move(item);
-    } else {
-        FMarkerNewIndex.insert(item.iMMSI, FMarkerNew.size());
-        FMarkerNew.append(std::move(item));
-    }
+    // A removal queued before stays: the old marker goes first, then this one is drawn.
+    FMarkerNew.insert(item.iMMSI, std::move(item));
 }
 
 void TMapPage::Add_Del(std::int32_t mmsi) {
     Locker lock(&FLock);
-    if (FMarkerDelSet.contains(mmsi)) return;
-    FMarkerDelSet.insert(mmsi);
-    FMarkerDel.append(mmsi);
+    FMarkerNew.remove(mmsi);
+    if (FMarkerShown.contains(mmsi)) FMarkerDel.insert(mmsi);
 }
 
 void TMapPage::Add_Own(const TMarkerItem& item) {
@@ -121,16 +115,18 @@ void TMapPage::MarkerClick(std::int32_t mmsi) {
 }
 
 void TMapPage::Update_Markers() {
-    QList<TMarkerItem> added;
-    QList<std::int32_t> removed;
+    QHash<std::int32_t, TMarkerItem> added;
+    QSet<std::int32_t> removed;
     TMarkerItem own;
     bool ownUpdate = false;
     {
         Locker lock(&FLock);
         added.swap(FMarkerNew);
-        FMarkerNewIndex.clear();
         removed.swap(FMarkerDel);
-        FMarkerDelSet.clear();
+        for (const std::int32_t m : std::as_const(removed))
+            FMarkerShown.remove(m);
+        for (auto it = added.cbegin(); it != added.cend(); ++it)
+            FMarkerShown.insert(it.key());
         own = FMarkerOwn;
         ownUpdate = FMarkerOwnUpdate;
         FMarkerOwnUpdate = false;
@@ -141,9 +137,11 @@ void TMapPage::Update_Markers() {
         changed = true;
     }
     if (FDataLinkActive) FActivityAngle = FActivityAngle == 0 ? 25 : 0;
-    // One batch, one repaint: the window draws what the list holds after this.
-    for (qsizetype k = added.size() - 1; k >= 0; --k) {
-        const TMarkerItem& item = added.at(k);
+    // One batch, one repaint: the window draws what the list holds after this. Removals first,
+    // so a target that aged out and came back before this batch keeps its new marker.
+    for (const std::int32_t m : std::as_const(removed))
+        changed = FMarkerList.remove(m) || changed;
+    for (const TMarkerItem& item : std::as_const(added)) {
         TMapMarker& m = FMarkerList[item.iMMSI];
         m.Item = item;
         m.Kind = MarkerKindOf(item, false);
@@ -151,9 +149,12 @@ void TMapPage::Update_Markers() {
         m.Visible = !(FShowMovingOnly && !item.Moving);
         changed = true;
     }
-    for (qsizetype k = removed.size() - 1; k >= 0; --k)
-        changed = FMarkerList.remove(removed.at(k)) || changed;
     if (changed) emit markersChanged();
+}
+
+qsizetype TMapPage::PendingMarkers() const {
+    Locker lock(&FLock);
+    return FMarkerNew.size() + FMarkerDel.size();
 }
 
 void TMapPage::Show_OwnPosition(const TMarkerItem& item) {

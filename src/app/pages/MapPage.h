@@ -93,6 +93,8 @@ public:
 
     /// Applies the inboxes in one batch; emits markersChanged once when anything changed.
     void Update_Markers();
+    /// Marker changes and removals queued for the next Update_Markers.
+    qsizetype PendingMarkers() const;
 
 signals:
     void markersChanged();
@@ -106,10 +108,12 @@ private:
 
     TKoraController& m_controller;
     mutable std::recursive_mutex FLock;
-    QList<TMarkerItem> FMarkerNew;
-    QHash<std::int32_t, qsizetype> FMarkerNewIndex;
-    QList<std::int32_t> FMarkerDel;
-    QSet<std::int32_t> FMarkerDelSet;
+    // The inboxes hold the last word per MMSI: a removal drops a queued change, and a removal
+    // is queued only for a marker the map holds (FMarkerShown), so while the map is not updated
+    // they hold at most one entry per target in the store or on the map.
+    QHash<std::int32_t, TMarkerItem> FMarkerNew;
+    QSet<std::int32_t> FMarkerDel;
+    QSet<std::int32_t> FMarkerShown; ///< the MMSIs of FMarkerList, kept under FLock
     TMarkerItem FMarkerOwn;
     bool FMarkerOwnUpdate = false;
     bool FRefreshAll = false;

@@ -26,7 +26,7 @@ void TShipListPage::UpdateRxDataForm() {
         m_activityAngle = m_activityAngle == 0 ? 25 : 0;
         emit activityChanged();
     };
-    UpdateTargetInfo(m_select);
+    UpdateTargetInfo();
     if (m_infoInFront) {
         rock();
     } else if (m_holdTimer <= 0) {
@@ -41,8 +41,9 @@ void TShipListPage::UpdateRxDataForm() {
     updateHeld();
 }
 
-std::int32_t TShipListPage::UpdateTargetInfo(int k) {
-    const std::optional<TRxLists::TTargetAt> at = m_controller.RxLists().TargetAt(k);
+std::int32_t TShipListPage::UpdateTargetInfo() {
+    if (m_selectMmsi == -1) return -1;
+    const std::optional<TRxLists::TTargetAt> at = m_controller.RxLists().TargetOf(m_selectMmsi);
     if (!at) return -1;
     m_info = MakeTargetInfo(at->Item, at->Target);
     emit targetInfoChanged();
@@ -60,10 +61,12 @@ void TShipListPage::SortClick() {
 void TShipListPage::ItemClick(int row) {
     m_select = row;
     if (row < 0 || row >= m_items.size() || m_items.at(row).Name.isEmpty()) return;
+    // The row as drawn names the target; a store pass since may have moved it elsewhere.
+    m_selectMmsi = m_items.at(row).MMSI;
     m_infoInFront = true;
     updateHeld();
     emit paneRequested(false);
-    const std::int32_t m = UpdateTargetInfo(row);
+    const std::int32_t m = UpdateTargetInfo();
     m_map.SetClickTarget(-1);
     if (m == -1) return; // the list changed since it was drawn
     if (const auto t = m_controller.RxLists().Target(m)) m_map.ShowTarget(t->Lat, t->Lon);
@@ -75,14 +78,29 @@ void TShipListPage::ListTouched() {
 }
 
 void TShipListPage::OpenListPane() {
+    endHold();
+}
+
+void TShipListPage::endHold() {
     m_infoInFront = false;
     m_holdTimer = 0;
     updateHeld();
+    m_map.SetStopUpdate(false);
     emit paneRequested(true);
 }
 
 void TShipListPage::FormShow() {
     m_map.SetClickTarget(-1);
+}
+
+void TShipListPage::InitForm() {
+    m_select = -1;
+    m_selectMmsi = -1;
+    endHold();
+}
+
+void TShipListPage::FormHide() {
+    endHold();
 }
 
 bool TShipListPage::FormActivate() {
@@ -94,10 +112,11 @@ bool TShipListPage::FormActivate() {
     const qsizetype k = m_controller.RxLists().IndexOfSort(clicked);
     if (k >= 0) {
         m_select = int(k);
+        m_selectMmsi = clicked;
         m_infoInFront = true;
         updateHeld();
         emit paneRequested(false);
-        UpdateTargetInfo(m_select);
+        UpdateTargetInfo();
         if (const auto t = m_controller.RxLists().Target(clicked)) m_map.ShowTarget(t->Lat, t->Lon);
     }
     m_map.SetClickTarget(-1);

@@ -29,6 +29,8 @@ public:
     int ActivityAngle() const { return m_activityAngle; }
 
     int Fidx_ListViewSelect() const { return m_select; }
+    /// The MMSI of the target whose information is shown, or -1.
+    std::int32_t SelectedMMSI() const { return m_selectMmsi; }
     bool IsVisibleTargetInfo() const { return m_infoInFront; }
     int ListViewHoldTimer() const { return m_holdTimer; }
     bool DataLinkActive() const { return m_dataLinkActive; }
@@ -38,7 +40,8 @@ public:
     void UpdateRxDataForm();
     /// The sort button: the next order of the cycle; shows after the next pass.
     void SortClick();
-    /// A row was chosen (click or Enter): the information area comes to the front.
+    /// A row was chosen (click or Enter): the information area comes to the front with the
+    /// target the row shows, even when the store has re-sorted since the list was drawn.
     void ItemClick(int row);
     /// The user scrolled or touched the list: it stays unchanged for HoldTicks redraws.
     void ListTouched();
@@ -48,6 +51,11 @@ public:
     /// of the map was clicked meanwhile).
     void FormShow();
     bool FormActivate();
+    /// The window shows: nothing selected, the list pane in front.
+    void InitForm();
+    /// The window hides (closed or minimised): the information area and any hold end, so the
+    /// store's clean-up runs again.
+    void FormHide();
     /// The "Map" buttons: the map window shows, centred on the selected target or not.
     void MapClick();
     void MapTgtClick();
@@ -62,8 +70,10 @@ signals:
     void activityChanged();
 
 private:
-    /// Fills the information area from sort item k; the MMSI shown, or -1.
-    std::int32_t UpdateTargetInfo(int k);
+    /// Fills the information area from the selected target; its MMSI, or -1 when it is gone.
+    std::int32_t UpdateTargetInfo();
+    /// Ends the information area and the hold; the list pane comes to the front.
+    void endHold();
     void updateHeld();
 
     TKoraController& m_controller;
@@ -72,6 +82,7 @@ private:
     std::optional<TTargetInfo> m_info;
     int m_sortIndex = SortCycleStart;
     int m_select = -1;
+    std::int32_t m_selectMmsi = -1;
     bool m_infoInFront = false;
     int m_holdTimer = 0;
     bool m_dataLinkActive = false;

@@ -23,7 +23,7 @@ QString ShipListCpaText(const TShipSortListItem& item) {
     if (item.Cpa < 0) return QStringLiteral("-");
     const QString distance =
         QStringLiteral("%1.%2 nm").arg(item.Cpa / 100).arg(item.Cpa % 100, 2, 10, QLatin1Char('0'));
-    if (item.Tcpa < 0) return distance + QStringLiteral(", passed");
+    if (item.Tcpa <= 0) return distance + QStringLiteral(", passed");
     return distance + QStringLiteral(" in ") + Seconds2MinSec(item.Tcpa);
 }
 
