@@ -8,7 +8,9 @@
 #include "views/Styles.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QSignalBlocker>
 
 TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
@@ -26,7 +28,11 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
     header->setTextElideMode(Qt::ElideNone);
     header->setMinimumSectionSize(
         header->fontMetrics().horizontalAdvance(QStringLiteral("On the transponder")) + 24);
-    resize(940, 680);
+    // The comparison gets the room, but never more than the screen has.
+    QSize size(940, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
     ui->Table_Restore_Settings->setSelectionMode(QAbstractItemView::NoSelection);
     ui->Table_Restore_Settings->setWordWrap(true);
     ui->Table_Restore_Settings->setTextElideMode(Qt::ElideNone);

@@ -56,7 +56,8 @@ TVerInfoPopup::TVerInfoPopup(TKoraController& controller, TConfigPage& config, Q
         // The reset view asks one question with two answers: nothing else stays in the way.
         for (QWidget* w : std::initializer_list<QWidget*>{
                  ui->Layout_Info_OnReset, ui->Layout_Info_VerData, ui->Button_Info_Update,
-                 ui->Button_Info_Copy, ui->Button_Info_SaveConfig, ui->Button_Info_LoadConfig})
+                 ui->Button_Info_Copy, ui->Button_Info_SaveConfig, ui->Button_Info_LoadConfig,
+                 ui->CheckBox_Info_IncludePasswords})
             w->hide();
         ui->Layout_Factory_Reset->show();
         ui->Button_Info_FactoryReset->show();

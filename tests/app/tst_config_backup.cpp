@@ -342,6 +342,8 @@ void TestConfigBackup::mmsiIsNeverCopied() {
         QCOMPARE(row.changes, c.changes);
         QCOMPARE(row.note, QString::fromUtf8(c.note));
         QCOMPARE(plan.target.MMSI == u"211999999", c.changes);
+        // Under "In the file" a typed MMSI says it was typed, never that the file holds it.
+        if (c.changes) QCOMPARE(row.fileText, QStringLiteral("typed in: 211999999"));
         QVERIFY(plan.target.MMSI != u"211234560");
     }
 }

@@ -299,7 +299,7 @@ void TestLook::factoryResetAsksOnlyItsQuestion() {
     QTest::mouseClick(info.Button_InfoOnReset, Qt::LeftButton);
     QTest::qWait(50);
     QStringList shown;
-    for (QPushButton* button : popup.findChildren<QPushButton*>()) {
+    for (QAbstractButton* button : popup.findChildren<QAbstractButton*>()) {
         if (!button->isVisible()) continue;
         shown << button->text();
         QVERIFY2(button->width() >= button->minimumSizeHint().width(),

@@ -38,7 +38,10 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
         } else if (f.item == TScanReq::REQ_MMSI) {
             // The identity of a ship is never copied from another: only what the user types,
             // and only into a unit that has none yet.
-            row.fileText = typedMmsi.isEmpty() ? QStringLiteral("(not copied)") : typedMmsi;
+            // The file's own MMSI is never shown as if it were the one to program: a typed one
+            // says where it comes from.
+            row.fileText = typedMmsi.isEmpty() ? QStringLiteral("(not copied)")
+                                               : QStringLiteral("typed in: %1").arg(typedMmsi);
             if (typedMmsi.isEmpty()) {
                 row.note = QStringLiteral("the MMSI is only programmed when typed in");
             } else if (unitValue.toString() != kUnset) {
