@@ -165,12 +165,12 @@ void TestConfigBackup::refusedFiles_data() {
         return QByteArray("{\"kora-tool configuration\": 1, \"settings\": {\"") + group +
                "\": {\"" + key + "\": " + value + "}}}";
     };
-    const QString cpa = QStringLiteral("The file cannot be programmed: CPA and anchor alarms / CPA "
-                                       "alarm (on, 1/100 nm, minutes): ");
+    const QString cpa =
+        QStringLiteral("The file cannot be programmed: CPA and anchor alarms / CPA alarm: ");
     QTest::newRow("CPA 0/0") << file("alarms", "cpa",
                                      R"({"enabled": false, "distance": 0, "time": 0})")
                              << cpa +
-                                    "CPA has to be 19 to 9999 meters (CPA distance 0/100 nm, 0 m).";
+                                    "CPA has to be 19 to 9999 meters (CPA distance 0.00 nm, 0 m).";
     QTest::newRow("CPA beyond 9999 m")
         << file("alarms", "cpa", R"({"enabled": true, "distance": 541, "time": 10})")
         << cpa + "CPA has to be 19 to 9999 meters";
@@ -562,6 +562,11 @@ void TestConfigBackup::restoreRules_data() {
         << int(dgKORAS_2G) << QByteArray(R"({"cloud": {"enabled": true}})") << "enabled" << true
         << "on"
         << "needs consent to the cloud terms" << true;
+    QTest::newRow("CPA in miles with the metres the tab programs")
+        << int(dgKORAS_2G)
+        << QByteArray(R"({"alarms": {"cpa": {"enabled": true, "distance": 50, "time": 12}}})")
+        << "cpa" << true << "on, 0.50 nm (926 m), 12 min"
+        << "" << false;
 }
 
 void TestConfigBackup::restoreRules() {

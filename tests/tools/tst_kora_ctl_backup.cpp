@@ -191,7 +191,7 @@ void TestKoraCtlBackup::pageRulesRefuseTheFile_data() {
                                   "character ','. Nothing was sent.";
     QTest::newRow("CPA 0/0")
         << QByteArray(R"({"alarms": {"cpa": {"enabled": true, "distance": 0, "time": 0}}})")
-        << "CPA alarm (on, 1/100 nm, minutes): CPA has to be 19 to 9999 meters";
+        << "CPA alarm: CPA has to be 19 to 9999 meters";
     QTest::newRow("anchor radius 0")
         << QByteArray(R"({"alarms": {"anchor": {"enabled": true, "radius": 0}}})")
         << "Anchor watch (on, radius m): Radius must be 10 to 9999 meters!";

@@ -218,7 +218,7 @@ const TConfigField kFields[] = {
      [](const C& c) -> V { return c.reported.SAIS.enabled; },
      [](S& s, const V& v) { return asBool(v, s.SAIS_en); }},
 
-    {TConfigGroup::Alarms, "cpa", "CPA alarm (on, 1/100 nm, minutes)", R::REQ_CPA,
+    {TConfigGroup::Alarms, "cpa", "CPA alarm", R::REQ_CPA,
      [](const C& c) -> V {
          const TNMEA_CPA& r = c.reported.CPA;
          return QJsonObject{{"enabled", r.SWenabled}, {"distance", r.dCPA}, {"time", r.tCPA}};

@@ -173,6 +173,16 @@ QString ConfigValueShown(const TConfigField& field, const QJsonValue& value) {
         if (o.contains("password")) o.insert("password", mask(o.value("password").toString()));
         return ConfigValueText(o);
     }
+    if (is(field, "alarms", "cpa") && value.isObject()) {
+        // The file keeps the transponder's hundredths of a mile; a person reads miles, with the
+        // metres the tab programs beside them.
+        const QJsonObject o = value.toObject();
+        const int meters = MetersFromCPA(o.value("distance").toInt());
+        return QStringLiteral("%1, %2 (%3 m), %4 min")
+            .arg(o.value("enabled").toBool() ? QStringLiteral("on") : QStringLiteral("off"),
+                 CpaMilesText(meters), QString::number(meters),
+                 QString::number(o.value("time").toInt()));
+    }
     return ConfigValueText(value);
 }
 

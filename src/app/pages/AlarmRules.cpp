@@ -35,10 +35,10 @@ std::int32_t CPAFromMeters(std::int32_t meters) {
 QString CheckCpaSetting(std::int32_t hundredthsNm, std::int32_t minutes) {
     // The tab takes whole metres; what it can program is their conversion.
     if (hundredthsNm < CPAFromMeters(kCpaMetersMin) || hundredthsNm > CPAFromMeters(kCpaMetersMax))
-        return QStringLiteral("CPA has to be %1 to %2 meters (CPA distance %3/100 nm, %4 m).")
+        return QStringLiteral("CPA has to be %1 to %2 meters (CPA distance %3 nm, %4 m).")
             .arg(kCpaMetersMin)
             .arg(kCpaMetersMax)
-            .arg(hundredthsNm)
+            .arg(QString::number(hundredthsNm / 100.0, 'f', 2))
             .arg(MetersFromCPA(hundredthsNm));
     if (minutes < kTcpaMin || minutes > kTcpaMax)
         return QStringLiteral("tCPA has to be %1 to %2 minutes (tCPA %3 min).")
