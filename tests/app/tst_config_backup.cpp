@@ -606,23 +606,13 @@ void TestConfigBackup::foreignRoutesKeepMandatoryRoutes() {
     QString error;
     QVERIFY2(rig.start(&error), qPrintable(error));
     QVERIFY(readOut(rig));
-    QJsonObject root =
-        QJsonDocument::fromJson(WriteConfigFile(ConfigDeviceOf(*rig.ctl), ConfigSourceOf(*rig.ctl),
-                                                QDateTime::currentDateTimeUtc()))
-            .object();
+    QJsonObject root = backupOf(rig);
     QJsonObject device = root["device"].toObject();
     device["partNumber"] = "M51330";
     root["device"] = device;
-    QJsonObject settings = root["settings"].toObject();
-    QJsonObject routing = settings["routing"].toObject();
-    routing["ais"] = QJsonObject{{"to", QJsonArray{"nmea1", "nmea3"}}};
-    settings["routing"] = routing;
-    root["settings"] = settings;
-    const TRestorePlan plan =
-        MakeRestorePlan(fileOf(QJsonDocument(root).toJson()), ConfigSourceOf(*rig.ctl),
-                        rig.ctl->KORA_Setting, rig.ctl->DeviceType, rig.ctl->DeviceLAN);
+    setValue(root, "routing", "ais", QJsonObject{{"to", QJsonArray{"nmea1", "nmea3"}}});
     QList<QPair<TConfigGroup, bool>> groups;
-    QVERIFY(restore(rig, plan, &groups));
+    QVERIFY(restore(rig, planOf(rig, root), &groups));
     // NMEA 1, 2, 3, USB, Wi-Fi, N2K, LAN
     QCOMPARE(rig.sim->device().values("AIS_CONF"),
              (QByteArrayList{"1", "0", "0", "0", "1", "0", "0"}));
