@@ -144,9 +144,17 @@ void TKoraController::ConnectClicked() {
     // A factory reset owns the link until its last step: a new port opened meanwhile would
     // take the reset's place and be closed by it.
     if (bFactoryResetRunning) return;
-    if (!UsbSelected && !KORA_Connected && !bConnecting && HostText.trimmed().isEmpty()) {
-        emit popup("Information", "Choose or type a host first");
-        return;
+    if (!UsbSelected && !KORA_Connected && !bConnecting) {
+        if (HostText.trimmed().isEmpty()) {
+            emit popup("Information", "Choose or type a host first");
+            return;
+        }
+        // A second-generation module has its port preset; the first generation's link needs
+        // one typed ("no port" is 1).
+        if (!NINA_IPs.contains(HostText) && PortValue == 1) {
+            emit popup("Information", "Choose or type a port first");
+            return;
+        }
     }
     if (UsbSelected)
         HandleConnectUSB(true);

@@ -88,18 +88,30 @@ void TestConnectFaults::failedConnectStaysOnConnectionPage() {
 }
 
 void TestConnectFaults::wifiWithoutHostSaysSo() {
-    TControllerOptions options;
-    options.clockEnabled = false;
-    TKoraController controller(options);
-    QSignalSpy popups(&controller, &TKoraController::popup);
-    QSignalSpy states(&controller, &TKoraController::connectionStateChanged);
-    controller.UsbSelected = false;
-    controller.HostText.clear();
-    controller.ConnectClicked();
-    QCOMPARE(popups.count(), 1);
-    QCOMPARE(popups.at(0).at(1).toString(), QStringLiteral("Choose or type a host first"));
-    QCOMPARE(states.count(), 0);
-    QVERIFY(!controller.Busy());
+    // A host without a port (the box's "no port" value 1) is as incomplete as no host at all.
+    const struct {
+        const char* host;
+        int port;
+        const char* message;
+    } cases[] = {
+        {"", 8080, "Choose or type a host first"},
+        {"192.168.16.254", 1, "Choose or type a port first"},
+    };
+    for (const auto& c : cases) {
+        TControllerOptions options;
+        options.clockEnabled = false;
+        TKoraController controller(options);
+        QSignalSpy popups(&controller, &TKoraController::popup);
+        QSignalSpy states(&controller, &TKoraController::connectionStateChanged);
+        controller.UsbSelected = false;
+        controller.HostText = QString::fromLatin1(c.host);
+        controller.PortValue = c.port;
+        controller.ConnectClicked();
+        QCOMPARE(popups.count(), 1);
+        QCOMPARE(popups.at(0).at(1).toString(), QString::fromLatin1(c.message));
+        QCOMPARE(states.count(), 0);
+        QVERIFY(!controller.Busy());
+    }
 }
 
 void TestConnectFaults::routerFlagEndsWithSession() {
