@@ -6,7 +6,9 @@
 // KORA_MONKEY_SECONDS (default 60) bounds the run, KORA_MONKEY_SEED (default 14) seeds every
 // choice of the monkey and of the simulator's faults: a seed repeats the same sequence of
 // decisions (the timing of the answers still varies from run to run).
-// KORA_MONKEY_VERBOSE=1 prints every step as it is taken.
+// KORA_MONKEY_VERBOSE=1 prints every step as it is taken. Runs longer than about four minutes
+// need QTEST_FUNCTION_TIMEOUT (milliseconds) above them: QtTest stops a test function after
+// five minutes of its own.
 
 #include "WindowRig.h"
 #include "app/config/ConfigPage.h"
