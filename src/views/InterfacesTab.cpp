@@ -3,10 +3,12 @@
 #include "app/pages/RoutingGridModel.h"
 #include "ui_InterfacesTab.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +73,22 @@ TInterfacesTab::TInterfacesTab(TInterfacesPage& page, QWidget* parent)
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     header->resizeSection(0, kNameColumnWidth);
     header->setHighlightSections(false);
+    // The port columns share the width, but never below their titles: on a small window the
+    // grid scrolls instead of cutting "NMEA 1" to "MEA".
+    const auto fitTitles = [header, model = &page.model()] {
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        int widest = 0;
+        for (int c = 1; c < model->columnCount(); ++c)
+            widest = std::max(
+                widest, metrics.horizontalAdvance(
+                            model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
+        header->setMinimumSectionSize(std::min(widest + 20, kNameColumnWidth));
+    };
+    fitTitles();
+    connect(&page.model(), &QAbstractItemModel::modelReset, this, fitTitles);
+    connect(&page.model(), &QAbstractItemModel::headerDataChanged, this, fitTitles);
     grid->setFixedHeight(kRowHeight * (kRoutingRows + 1) + header->sizeHint().height() + 4);
 
     // The filter lists stand on the last row: the first under the NMEA ports, the second under
@@ -89,10 +107,9 @@ TInterfacesTab::TInterfacesTab(TInterfacesPage& page, QWidget* parent)
         m_page.CellClicked(TRoutingGridModel::routingRow(index),
                            TRoutingGridModel::routingCol(index));
     });
-    for (QComboBox* box :
-         {ui->ComboBox_SetupInterfaces_IO1, ui->ComboBox_SetupInterfaces_IO2,
-          ui->ComboBox_SetupInterfaces_IO3, ui->ComboBox_DFilt_NMEA,
-          ui->ComboBox_DFilt_USB_WiFi_N2K})
+    for (QComboBox* box : {ui->ComboBox_SetupInterfaces_IO1, ui->ComboBox_SetupInterfaces_IO2,
+                           ui->ComboBox_SetupInterfaces_IO3, ui->ComboBox_DFilt_NMEA,
+                           ui->ComboBox_DFilt_USB_WiFi_N2K})
         connect(box, &QComboBox::activated, this, [this] { m_page.Edited(Input()); });
     connect(ui->Button_SetupInterfaces_Save, &QPushButton::clicked, this,
             [this] { m_page.Save(Input()); });
