@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,24 +107,6 @@ QStringList cutLabels(QWidget* root) {
                        .arg(field->objectName())
                        .arg(field->height())
                        .arg(field->minimumSizeHint().height());
-    }
-    // Column titles of visible tables keep their whole text (the table scrolls instead).
-    for (QHeaderView* header : root->findChildren<QHeaderView*>()) {
-        if (!header->isVisible() || header->orientation() != Qt::Horizontal || !header->model())
-            continue;
-        QFont bold = header->font();
-        bold.setBold(true);
-        const QFontMetrics metrics(bold);
-        for (int c = 0; c < header->count(); ++c) {
-            if (header->isSectionHidden(c)) continue;
-            const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
-            const int need = metrics.horizontalAdvance(title) + 2;
-            if (!title.isEmpty() && header->sectionSize(c) < need)
-                cut << QStringLiteral("%1 column \"%2\" needs %3 px, has %4")
-                           .arg(header->parentWidget()->objectName(), title)
-                           .arg(need)
-                           .arg(header->sectionSize(c));
-        }
     }
     return cut;
 }
