@@ -348,6 +348,13 @@ void TestMonkey::clickSomething(QWidget* top) {
         return;
     }
     QWidget* w = candidates[pick(int(candidates.size()))];
+    // A read-out takes seconds; cancelling most of them would leave the connected pages
+    // untried. The switch is still pressed during one now and then.
+    if (m_rig->controller->bConnecting &&
+        w == m_rig->window->connectionPage().form().Rectangle_ConnectOverlay && !chance(0.1)) {
+        note(QStringLiteral("click: the connect switch spared while connecting"));
+        return;
+    }
     QPoint at = w->rect().center();
     if (auto* bar = qobject_cast<QTabBar*>(w); bar && bar->count() > 0) {
         at = bar->tabRect(pick(bar->count())).center();
@@ -473,6 +480,10 @@ void TestMonkey::openDialog() {
         break;
     }
     default:
+        if (m_rig->controller->bConnecting && !chance(0.1)) {
+            note(QStringLiteral("connect switch spared while connecting"));
+            break;
+        }
         note(QStringLiteral("connect switch"));
         m_rig->window->ShowPage(TMainPage::Connection);
         if (QWidget* overlay = w.connectionPage().form().Rectangle_ConnectOverlay;
@@ -484,7 +495,10 @@ void TestMonkey::openDialog() {
 
 void TestMonkey::injectFault() {
     KoraSim& sim = *m_rig->sim;
-    if (!m_unplugged && chance(0.3)) {
+    // Pulling the cable of a window that is not connected tests little: the monkey pulls it
+    // while a connection is up or being made, and lets the read-out finish now and then.
+    const TKoraController& c = *m_rig->controller;
+    if (!m_unplugged && (c.KORA_Connected || c.bConnecting) && chance(0.3)) {
         const int outMs = 300 + pick(4000);
         note(QStringLiteral("FAULT: cable pulled for %1 ms").arg(outMs));
         sim.unplug();
@@ -620,7 +634,7 @@ void TestMonkey::step() {
         switchPage();
     } else if (roll < 80 && !modal) {
         openDialog();
-    } else if (roll < 86) {
+    } else if (roll < 84) {
         injectFault();
     } else {
         const int ms = 200 + pick(1500);
