@@ -64,6 +64,8 @@ void TestLifecycle::cancelAttempt() {
     const int requestsAtClick = requests;
     QTRY_VERIFY_WITH_TIMEOUT(rig.states.contains(0), 10000 * slowdown());
     QTRY_VERIFY_WITH_TIMEOUT(!rig.ctl->StepsRunning(), 5000 * slowdown());
+    // What was written before the port closed may still be on its way to the unit.
+    QTest::qWait(300 * slowdown());
     const qsizetype seenByUnit = rig.received.size();
 
     // Longer than a retry: a sequencer left running would send again by now.
