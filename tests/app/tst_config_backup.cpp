@@ -256,16 +256,18 @@ void TestConfigBackup::backupBringsTheUnitBack() {
 
 void TestConfigBackup::anotherModelGetsOnlyItsGroups() {
     // A backup of a second-generation KoraS restored onto a base Kora.
-    RigOptions from;
-    from.partNumber = "M51345";
-    AppRig source(from);
     QString error;
-    QVERIFY2(source.start(&error), qPrintable(error));
-    QVERIFY(readOut(source));
-    QJsonObject root = QJsonDocument::fromJson(WriteConfigFile(
-                                                   ConfigDeviceOf(*source.ctl), ConfigSourceOf(*source.ctl),
-                                                   QDateTime::currentDateTimeUtc()))
-                           .object();
+    QJsonObject root;
+    {
+        // The source unit goes before the target connects: two streaming units in one process
+        // made the target's read-out miss its answers under the sanitizers.
+        RigOptions from;
+        from.partNumber = "M51345";
+        AppRig source(from);
+        QVERIFY2(source.start(&error), qPrintable(error));
+        QVERIFY(readOut(source));
+        root = backupOf(source);
+    }
     QJsonObject settings = root["settings"].toObject();
     QJsonObject staticGroup = settings["static"].toObject();
     staticGroup["shipName"] = "CLONED";
