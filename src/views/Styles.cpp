@@ -32,26 +32,27 @@ QPropertyAnimation* runningShake(QWidget* widget) {
 
 void ApplyWindowLook(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QColor ink(0x14, 0x21, 0x2E);
-    const QColor page(0xEE, 0xF2, 0xF6);
-    const QColor field(0xFF, 0xFF, 0xFF);
-    const QColor grey(0x7A, 0x88, 0x96);
-    QPalette palette(ink, page);
-    palette.setColor(QPalette::Base, field);
-    palette.setColor(QPalette::AlternateBase, QColor(0xF4, 0xF7, 0xFA));
-    palette.setColor(QPalette::Text, ink);
-    palette.setColor(QPalette::WindowText, ink);
-    palette.setColor(QPalette::ButtonText, QColor(0x0B, 0x5C, 0xAD));
-    palette.setColor(QPalette::Button, field);
-    palette.setColor(QPalette::Highlight, QColor(0x0B, 0x5C, 0xAD));
-    palette.setColor(QPalette::HighlightedText, field);
-    palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFB, 0xEB));
-    palette.setColor(QPalette::ToolTipText, ink);
-    palette.setColor(QPalette::PlaceholderText, grey);
-    palette.setColor(QPalette::Link, QColor(0x0B, 0x5C, 0xAD));
-    palette.setColor(QPalette::BrightText, field);
+    // The window's own light palette under the style sheet: a dark desktop palette would
+    // otherwise show through wherever the sheet sets no colour.
+    constexpr QRgb ink = 0x14212E, page = 0xEEF2F6, field = 0xFFFFFF, grey = 0x7A8896,
+                   blue = 0x0B5CAD;
+    static constexpr struct {
+        QPalette::ColorRole role;
+        QRgb colour;
+    } kRoles[] = {
+        {QPalette::Base, field},           {QPalette::AlternateBase, 0xF4F7FA},
+        {QPalette::Text, ink},             {QPalette::WindowText, ink},
+        {QPalette::ButtonText, blue},      {QPalette::Button, field},
+        {QPalette::Highlight, blue},       {QPalette::HighlightedText, field},
+        {QPalette::ToolTipBase, 0xFFFBEB}, {QPalette::ToolTipText, ink},
+        {QPalette::PlaceholderText, grey}, {QPalette::Link, blue},
+        {QPalette::BrightText, field},
+    };
+    QPalette palette{QColor(ink), QColor(page)};
+    for (const auto& r : kRoles)
+        palette.setColor(r.role, QColor(r.colour));
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, grey);
+        palette.setColor(QPalette::Disabled, role, QColor(grey));
     app.setPalette(palette);
     QFile sheet(QStringLiteral(":/kora.qss"));
     if (sheet.open(QIODevice::ReadOnly)) app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
