@@ -257,6 +257,9 @@ signals:
     void navigationUnlocked();
     /// The host entry was emptied (text and list), after a factory reset.
     void hostEntryCleared();
+    /// Every line the transponder sent, as it arrived (with its checksum, without the line end),
+    /// before any handling: the tap for sharing and recording the unit's data.
+    void lineReceived(const QByteArray& line);
 
 private:
     struct THandlerResult {

@@ -197,6 +197,7 @@ void TKoraController::serialOpened() {
 }
 
 void TKoraController::receiveBytesLine(const QByteArray& line) {
+    emit lineReceived(line);
     ReceiveLine(QString::fromLatin1(line));
 }
 
@@ -334,7 +335,10 @@ void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
 void TKoraController::receiveUdpLine(const QByteArray& line) {
     // Sentences count while this link connects or is connected; the link passes on only the
     // module's own datagrams.
-    if ((!UsbSelected && bConnecting) || bUDP_Connected) ReceiveLine(QString::fromLatin1(line));
+    if ((!UsbSelected && bConnecting) || bUDP_Connected) {
+        emit lineReceived(line);
+        ReceiveLine(QString::fromLatin1(line));
+    }
 }
 
 void TKoraController::HandleDisconnectWiFi_UDP(bool goodbye) {
