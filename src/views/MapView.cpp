@@ -2,7 +2,7 @@
 
 #include "map/Coastline.h"
 #include "map/WebMercator.h"
-#include "views/TargetPictures.h"
+#include "views/TargetSymbols.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -121,7 +121,7 @@ std::int32_t TMapView::MarkerAt(const QPointF& pos) const {
         if (!m.Visible || m.Item.Lat == AIS_NA_LAT || m.Item.Lon == AIS_NA_LON) continue;
         const QPointF at = ToScreen(m.Item.Lat / 600000.0, m.Item.Lon / 600000.0);
         const double d = std::hypot(at.x() - pos.x(), at.y() - pos.y());
-        if (d <= MarkerSymbolRadius(m.Kind) + 4 && d < bestDistance) {
+        if (d <= TargetSymbolRadius(m.Kind) + 4 && d < bestDistance) {
             bestDistance = d;
             best = it.key();
         }
@@ -280,15 +280,15 @@ void TMapView::paintMarkers(QPainter& p) {
     const qreal dpr = p.device()->devicePixelRatioF();
     for (const TShown& s : shown) {
         const QPixmap& sprite =
-            MarkerSprite(s.marker->Kind, s.marker->Heading, alarms.contains(s.mmsi),
-                         s.mmsi == m_selected, compact, dpr);
+            TargetSymbolSprite(s.marker->Kind, s.marker->Heading, alarms.contains(s.mmsi),
+                               s.mmsi == m_selected, compact, dpr);
         const QSizeF size = sprite.deviceIndependentSize();
         p.drawPixmap(QPointF(s.at.x() - size.width() / 2, s.at.y() - size.height() / 2), sprite);
     }
     const auto& own = m_page->OwnMarker();
     if (own)
-        DrawMarkerSymbol(p, ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0),
-                         TMarkerKind::Own, own->Heading);
+        PaintTargetSymbol(p, ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0),
+                          {TMarkerKind::Own, own->Heading});
 
     if (m_zoom < kLabelZoom || shown.size() > std::size_t(kMaxLabels)) return;
     QFont f = font();
