@@ -83,12 +83,12 @@ void PaintHull(QPainter& p, const QPointF& at, TMarkerKind kind, int headingDeg,
     p.restore();
 }
 
+} // namespace
+
 bool HasPredictor(const TTargetSymbol& s, double pixelsPerNm) {
     return pixelsPerNm > 0 && s.CogDeg >= 0 && s.CogDeg < 360 && s.SogKnots > 0 &&
            s.Kind != TMarkerKind::SartActive && s.Kind != TMarkerKind::SartTest;
 }
-
-} // namespace
 
 int TargetSymbolRadius(TMarkerKind kind) {
     switch (kind) {
@@ -128,12 +128,12 @@ void PaintTargetSymbol(QPainter& p, const QPointF& at, const TTargetSymbol& s, d
 }
 
 const QPixmap& TargetSymbolSprite(TMarkerKind kind, int headingDeg, bool alarm, bool selected,
-                                  bool compact, qreal devicePixelRatio) {
+                                  bool compact, qreal devicePixelRatio, bool stub) {
     static QHash<quint64, QPixmap> cache;
     const int heading = ((headingDeg % 360) + 360) % 360;
     const quint64 key = quint64(kind) | quint64(heading) << 4 | quint64(alarm) << 13 |
                         quint64(selected) << 14 | quint64(compact) << 15 |
-                        quint64(std::lround(devicePixelRatio * 100)) << 16;
+                        quint64(std::lround(devicePixelRatio * 100)) << 16 | quint64(stub) << 40;
     if (const auto it = cache.constFind(key); it != cache.cend()) return *it;
     const double scale = compact ? 0.6 : 1.0;
     // Room for the symbol, its ring and (not compact) the heading line.
@@ -150,7 +150,7 @@ const QPixmap& TargetSymbolSprite(TMarkerKind kind, int headingDeg, bool alarm, 
             p.setClipRect(QRectF(-half / scale, -(TargetSymbolRadius(kind) + 5), 2 * half / scale,
                                  2 * (TargetSymbolRadius(kind) + 5)));
         }
-        PaintHull(p, QPointF(0, 0), kind, heading, alarm, selected, true);
+        PaintHull(p, QPointF(0, 0), kind, heading, alarm, selected, stub);
     }
     return *cache.insert(key, pm);
 }

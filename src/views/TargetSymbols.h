@@ -35,8 +35,11 @@ void PaintPredictor(QPainter& p, const QPointF& at, const TTargetSymbol& symbol,
                     double pixelsPerNm);
 /// The hull, rings and fixed stub rasterised once per heading step and look, for views with many
 /// markers: drawing a cached picture costs a fraction of drawing the paths. `compact` draws it at
-/// 60 % without the speed stub (crowded views). Centre the picture on the position.
+/// 60 % without the speed stub (crowded views); `stub` false leaves the stub off where a
+/// predictor line is drawn instead. Centre the picture on the position.
 const QPixmap& TargetSymbolSprite(TMarkerKind kind, int headingDeg, bool alarm, bool selected,
-                                  bool compact, qreal devicePixelRatio);
+                                  bool compact, qreal devicePixelRatio, bool stub = true);
+/// Whether PaintTargetSymbol draws a predictor line for this symbol at this scale.
+bool HasPredictor(const TTargetSymbol& symbol, double pixelsPerNm);
 /// Half the size of a symbol in pixels, for hit tests and label placement.
 int TargetSymbolRadius(TMarkerKind kind);
