@@ -25,8 +25,9 @@ constexpr double kClickSlop = 4.0;
 /// Names are written beside the symbols from this zoom level, as many as fit.
 constexpr double kLabelZoom = 9.0;
 constexpr int kMaxLabels = 150;
-/// The opening view comes no closer than this (about two miles across a window at 54 N).
-constexpr double kMaxOpeningZoom = 14.0;
+/// The opening view comes no closer than this (about two and a half miles across a window of
+/// 700 pixels at 54 N): the harbour around the ship, not an empty square.
+constexpr double kMaxOpeningZoom = 13.0;
 /// Room around the points of the opening view, in pixels.
 constexpr double kFitMargin = 60.0;
 /// From this many targets in view the symbols are drawn compact.
@@ -131,6 +132,12 @@ double TMapView::PixelsPerNm(double lat) const {
 
 void TMapView::SetMapType(TMapType type) {
     m_type = type;
+    update();
+}
+
+void TMapView::SetCoveredBox(const QRectF& box) {
+    if (box == m_covered) return;
+    m_covered = box;
     update();
 }
 
@@ -414,6 +421,7 @@ QList<QRectF> TMapView::OverlayBoxes() const {
     for (const TNote& n : notes())
         boxes.append(n.Box);
     boxes.append(scaleBar().Box);
+    if (!m_covered.isEmpty()) boxes.append(m_covered);
     return boxes;
 }
 

@@ -41,13 +41,15 @@ public:
     void SetSelected(std::int32_t mmsi);
     std::int32_t Selected() const { return m_selected; }
     /// Centres on a point (degrees) at the zoom that shows every one of `lonLat` (longitude,
-    /// latitude in degrees) with a margin, no closer than a view about two miles across.
+    /// latitude in degrees) with a margin, no closer than a view about two and a half miles across.
     void FitAround(double lat, double lon, const QList<QPointF>& lonLat);
     /// Pixels per nautical mile at a latitude at the present zoom.
     double PixelsPerNm(double lat) const;
     /// The notes painted over the chart (not-for-navigation, missing or coarse coast, no own
     /// position, the scale bar): labels keep clear of them.
     QList<QRectF> OverlayBoxes() const;
+    /// A box a window lays over the chart (its target information): labels keep clear of it.
+    void SetCoveredBox(const QRectF& box);
 
 signals:
     /// A click on the chart: the target marker under it, -1 on open water.
@@ -93,6 +95,7 @@ private:
     double m_zoom = 2.0;
     TMapType m_type = TMapType::Normal;
     std::int32_t m_selected = -1;
+    QRectF m_covered;
     QPointF m_pressPos;
     QPointF m_pressCentre;
     bool m_dragging = false;

@@ -82,6 +82,7 @@ void TMapWindow::showTargetInfo() {
     const QStringList lines = m_page.TargetInfo(ui->MapView1->Selected());
     if (lines.isEmpty()) {
         m_info->hide();
+        ui->MapView1->SetCoveredBox({});
         return;
     }
     m_info->setText(lines.join(QLatin1Char('\n')));
@@ -89,6 +90,7 @@ void TMapWindow::showTargetInfo() {
     m_info->move(ui->MapView1->width() - m_info->width() - 8, 8);
     m_info->show();
     m_info->raise();
+    ui->MapView1->SetCoveredBox(QRectF(m_info->geometry()).adjusted(-4, -4, 4, 4));
 }
 
 void TMapWindow::fitAround(double lat, double lon) {

@@ -448,7 +448,7 @@ void TstTargets::windowsReachEachOther() {
     TMapWindow& map = r.targets->map();
     QVERIFY(map.isVisible());
     QCOMPARE(map.windowTitle(), QStringLiteral("Kora - Map"));
-    QVERIFY(map.view().Zoom() <= 14.0);
+    QVERIFY(map.view().Zoom() <= 13.0);
     QVERIFY(qAbs(map.view().Camera().Lat - 54.3) < 1e-6);
     // Clicking its marker hands the target back to the ship list.
     const QPointF at = map.view().ToScreen(54.3, 10.1);
@@ -467,7 +467,7 @@ void TstTargets::windowsReachEachOther() {
     map.form().Button_BackMap->click();
     r.targets->ShowMap();
     const double opened = map.view().Zoom();
-    QVERIFY(opened <= 14.0);
+    QVERIFY(opened <= 13.0);
     QVERIFY(qAbs(map.view().Camera().Lat - 54.3) < 1e-6);
     map.view().ZoomBy(-3);
     map.form().Button_BackMap->click();

@@ -14,6 +14,8 @@ namespace {
 using Locker = QMutexLocker<std::recursive_mutex>;
 constexpr int kMarkerTickMs = 1000;
 constexpr double kTargetZoom = 16.0;
+/// The opening view takes in the nearest targets up to this far from its centre.
+constexpr double kOpeningReachNm = 3.0;
 } // namespace
 
 TMarkerKind MarkerKindOf(const TMarkerItem& item, bool own) {
@@ -136,10 +138,6 @@ void TMapPage::Update_Markers() {
         FMarkerOwnUpdate = false;
     }
     bool changed = false;
-    if (ownUpdate) {
-        Show_OwnPosition(own);
-        changed = true;
-    }
     if (FDataLinkActive) FActivityAngle = FActivityAngle == 0 ? 25 : 0;
     // One batch, one repaint: the window draws what the list holds after this. Removals first,
     // so a target that aged out and came back before this batch keeps its new marker.
@@ -154,6 +152,12 @@ void TMapPage::Update_Markers() {
         m.Kind = MarkerKindOf(item, false);
         m.Heading = MarkerHeading(item.COG);
         m.Visible = !(FShowMovingOnly && !item.Moving);
+        changed = true;
+    }
+    // The own ship last: its first position opens the view around it and the targets just
+    // drawn.
+    if (ownUpdate) {
+        Show_OwnPosition(own);
         changed = true;
     }
     if (changed) emit markersChanged();
@@ -229,7 +233,9 @@ QList<QPointF> TMapPage::OpeningPoints(double focusLat, double focusLon, int nea
     }
     std::sort(byDistance.begin(), byDistance.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The nearest one always; more of them as long as they lie within a harbour's reach.
     for (qsizetype i = 0; i < byDistance.size() && i < nearest; ++i)
-        points.append(byDistance[i].second);
+        if (i == 0 || byDistance[i].first * 60.0 <= kOpeningReachNm)
+            points.append(byDistance[i].second);
     return points;
 }

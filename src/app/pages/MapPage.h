@@ -73,8 +73,9 @@ public:
     /// The lines of the map's information box for a target: name, MMSI, distance and bearing,
     /// SOG/COG, CPA/TCPA. Empty when the store does not hold it.
     QStringList TargetInfo(std::int32_t mmsi) const;
-    /// The points the opening view is to show, as (longitude, latitude) in degrees: the own ship
-    /// (when known) and the `nearest` targets closest to the focus, the focus included.
+    /// The points the opening view is to show, as (longitude, latitude) in degrees: the focus,
+    /// the own ship (when known), the target closest to the focus and up to `nearest` targets
+    /// within three miles of it.
     QList<QPointF> OpeningPoints(double focusLat, double focusLon, int nearest = 4) const;
     /// The user left the map once: its camera is shown again rather than an opening view.
     bool CameraRemembered() const { return FCameraRemembered; }
