@@ -55,7 +55,7 @@ std::string TagBlock(long long unixSeconds) {
 int main() {
     std::vector<Ship> ships = {
         {265547250, "STENA NORDICA", "SJPM", 60, false, 0, 54.4300, 10.2250, 15.0, 200.0, 10},
-        {305912000, "BALTIC TRADER", "V2FK7", 70, false, 0, 54.3400, 10.1630, 11.0, 20.0, 10},
+        {305912000, "BALTIC TRADER", "V2FK7", 70, false, 0, 54.3400, 10.1620, 11.0, 15.0, 10},
         {211230450, "KIEL PILOT", "DBPK", 50, false, 0, 54.3700, 10.1500, 9.0, 80.0, 10},
         {211876540, "SEESTERN", "DH2345", 36, true, 15, 54.3620, 10.1700, 5.0, 350.0, 30},
         {244123987, "MARE ANCORA", "PCDE", 80, false, 1, 54.4080, 10.2050, 0.0, 3600.0, 60},

@@ -13,6 +13,7 @@
 #include "codec/NmeaWifiScan.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -833,7 +834,7 @@ void TestSimDevice::gnssFollowsRoutingOfThePortInUse() {
         QVERIFY(std::abs(r.iLat - ship.latDeg * 600000.0) < 2.0);
         QVERIFY(std::abs(r.iLon - ship.lonDeg * 600000.0) < 2.0);
         QCOMPARE(r.SOG, 52);
-        QCOMPARE(r.COG, 350);
+        QCOMPARE(r.COG, int(std::lround(ship.cogDeg * 10.0))); // the leg of its route
     }
 }
 

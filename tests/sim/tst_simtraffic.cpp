@@ -1,8 +1,10 @@
 // The received AIS traffic of the simulated transponder: well-formed sentences the tool's
 // classifiers, reassembly and decoder accept, every kind of station of the scenario, a rate mode
-// for load tests, runs that repeat with the seed, and ships that keep to the water.
+// for load tests, runs that repeat with the seed, and ships that keep to the water (the sample
+// harbour log's too).
 
 #include "SimOwnShip.h"
+#include "SimReplay.h"
 #include "SimTraffic.h"
 #include "SimWire.h"
 
@@ -22,6 +24,7 @@ private slots:
     void rateModeKeepsTheRate();
     void seedRepeatsTheRun();
     void shipsStayOnWater();
+    void sampleLogOnWater();
 };
 
 void TestSimTraffic::scenarioDecodes() {
@@ -130,6 +133,33 @@ void TestSimTraffic::shipsStayOnWater() {
         QVERIFY2(onWater({own.latDeg, own.lonDeg}),
                  qPrintable(QStringLiteral("the own ship on land after %1 s").arg(second)));
     }
+}
+
+void TestSimTraffic::sampleLogOnWater() {
+    TCoastline coast;
+    if (!coast.Has(TCoastRes::Full))
+        QSKIP("the full-resolution coastline (gmt-gshhg-full) is not installed");
+    SimReplay log;
+    QString error;
+    QVERIFY2(log.load(QStringLiteral(KORA_SOURCE_DIR "/data/harbour-approach.nmea"), &error),
+             qPrintable(error));
+    int positions = 0;
+    for (const QByteArray& line : log.advance(int(log.durationMs()))) {
+        TNMEA2_QuickEval quick;
+        if (!quick.Check(simView(line)) || quick.Typ() != nmVDM_S) continue;
+        NmeaFields f;
+        QCOMPARE(NMEA_Classify(simView(line), f), nmVDM);
+        const QByteArray payload(f[5].data(), qsizetype(f[5].size()));
+        TAIS_ShipMsg msg;
+        AIS_Decode(simView(payload), msg);
+        if (msg.iMsgID != 1 && msg.iMsgID != 18) continue;
+        ++positions;
+        const double lat = msg.iLat / 600000.0, lon = msg.iLon / 600000.0;
+        QVERIFY2(
+            coast.LevelAt(lat, lon, TCoastRes::Full) % 2 == 0,
+            qPrintable(QStringLiteral("%1 on land at %2 %3").arg(msg.iMMSI).arg(lat).arg(lon)));
+    }
+    QVERIFY(positions > 100);
 }
 
 QTEST_GUILESS_MAIN(TestSimTraffic)
