@@ -59,6 +59,7 @@ TMapWindow::TMapWindow(TMapPage& page, TCoastline& coastline, QWidget* parent)
         "QLabel { background: rgba(255,255,255,235); color: #1B2A38; border: 1px solid #6F8AA3;"
         " border-radius: 4px; padding: 6px 8px; }"));
     m_info->hide();
+    ui->MapView1->installEventFilter(this); // the box keeps to the chart's top right corner
     connect(ui->MapView1, &TMapView::markerClicked, this, [this](std::int32_t mmsi) {
         m_page.MarkerClick(mmsi);
         ui->MapView1->SetSelected(mmsi);
@@ -119,6 +120,12 @@ void TMapWindow::showEvent(QShowEvent* event) {
 void TMapWindow::hideEvent(QHideEvent* event) {
     m_page.RememberCamera(ui->MapView1->Camera());
     QWidget::hideEvent(event);
+}
+
+bool TMapWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->MapView1 && event->type() == QEvent::Resize && m_info->isVisible())
+        showTargetInfo();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TMapWindow::changeEvent(QEvent* event) {
