@@ -27,7 +27,10 @@ TMapWindow::TMapWindow(TMapPage& page, TCoastline& coastline, QWidget* parent)
     ui->SpeedButton_MapType->setToolTip(
         QStringLiteral("Grid of latitude and longitude, and a scale"));
 
-    connect(ui->Button_BackMap, &QToolButton::clicked, this, &QWidget::close);
+    connect(ui->Button_BackMap, &QToolButton::clicked, this, [this] {
+        close();
+        emit leftMap();
+    });
     connect(ui->SpeedButton_Center, &QToolButton::clicked, this, [this] { m_page.CenterClick(); });
     connect(ui->SpeedButton_Moving, &QToolButton::clicked, this, [this] { m_page.MovingClick(); });
     connect(&page, &TMapPage::movingFilterChanged, this,

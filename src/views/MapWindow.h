@@ -31,6 +31,8 @@ public:
 signals:
     /// A target marker was clicked (the map stays in front and shows it in its box).
     void targetClicked(std::int32_t mmsi);
+    /// The user left the map with its Back button.
+    void leftMap();
 
 protected:
     void showEvent(QShowEvent* event) override;

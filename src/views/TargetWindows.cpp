@@ -43,7 +43,16 @@ TTargetWindows::TTargetWindows(TKoraController& controller, QWidget* owner)
 
     connect(m_shipListPage, &TShipListPage::mapRequested, this, &TTargetWindows::ShowMap);
     // A marker click keeps the map in front (its information box shows the target); the ship
-    // list shows that target when the user next goes there.
+    // list shows the last clicked target when the user leaves the map, or goes there.
+    connect(m_map, &TMapWindow::leftMap, this, [this] {
+        const std::int32_t clicked = m_mapPage->ClickTarget();
+        if (clicked < 0) return;
+        ShowShipList();
+        // The list's first showing starts it afresh: hand it the target after that, whether
+        // the activation came before or comes later.
+        m_mapPage->SetClickTarget(clicked);
+        m_shipListPage->FormActivate();
+    });
     // The CPA alarm limits as the transponder reports them (after the read-out and after
     // programming, whose read-back is an answer too).
     connect(&controller, &TKoraController::answerShown, this, [this](TNMEA_Typ typ) {

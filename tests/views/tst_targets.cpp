@@ -517,6 +517,14 @@ void TstTargets::markerClickKeepsTheMapInFront() {
     // A click on open water puts the box away.
     QTest::mouseClick(&map.view(), Qt::LeftButton, {}, QPoint(5, map.view().height() / 2));
     QVERIFY(!map.targetInfo().isVisible());
+
+    // Leaving the map with a target clicked: the ship list shows it.
+    QTest::mouseClick(&map.view(), Qt::LeftButton, {}, map.view().ToScreen(54.31, 10.0).toPoint());
+    map.form().Button_BackMap->click();
+    QVERIFY(!map.isVisible());
+    QVERIFY(r.targets->shipList().isVisible());
+    QVERIFY(QTest::qWaitFor([&r] { return r.list().IsVisibleTargetInfo(); }, 5000));
+    QCOMPARE(r.list().Items().value(r.list().Fidx_ListViewSelect()).MMSI, kGerman);
 }
 
 void TstTargets::flagsPackage() {
