@@ -167,6 +167,7 @@ std::int32_t TMapView::MarkerAt(const QPointF& pos) const {
 
 void TMapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    m_gridLabels.clear();
     p.fillRect(rect(), kSea);
     paintLand(p);
     if (m_type == TMapType::Grid) paintGrid(p);
@@ -254,6 +255,7 @@ void TMapView::paintGrid(QPainter& p) {
                          metrics.horizontalAdvance(text), metrics.height());
         for (const QRectF& o : overlays)
             if (o.intersects(box)) return;
+        m_gridLabels.append(box);
         p.save();
         p.setPen(kText);
         p.drawText(baseline, text);
@@ -378,7 +380,8 @@ void TMapView::paintMarkers(QPainter& p) {
     for (const TShown& s : shown)
         add(s.at, s.marker->Kind, s.marker->Item.Titel, alarms.contains(s.mmsi),
             std::hypot(s.at.x() - from.x(), s.at.y() - from.y()));
-    const QList<QRectF> boxes = PlaceLabels(candidates, QRectF(rect()), OverlayBoxes(), kMaxLabels);
+    const QList<QRectF> boxes =
+        PlaceLabels(candidates, QRectF(rect()), OverlayBoxes() + m_gridLabels, kMaxLabels);
     p.setPen(kText);
     for (qsizetype k = 0; k < boxes.size(); ++k) {
         if (boxes[k].isEmpty()) continue;

@@ -96,6 +96,7 @@ private:
     TMapType m_type = TMapType::Normal;
     std::int32_t m_selected = -1;
     QRectF m_covered;
+    QList<QRectF> m_gridLabels; ///< where this paint wrote the grid's degree labels
     QPointF m_pressPos;
     QPointF m_pressCentre;
     bool m_dragging = false;
