@@ -1,0 +1,317 @@
+#include "views/RadarView.h"
+
+#include "app/pages/RadarPage.h"
+#include "views/TargetPictures.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+#include <cmath>
+#include <numbers>
+
+using namespace Radar;
+
+namespace {
+
+// The scope uses the map's sea and ink so that its symbols read the same as there.
+const QColor kBackground(0xE9, 0xEE, 0xF2);
+const QColor kSea(0xD5, 0xE7, 0xF3);
+const QColor kRing(0x6F, 0x8A, 0xA3, 150);
+const QColor kText(0x1B, 0x2A, 0x38);
+const QColor kVector(0x1E, 0x6F, 0xB8);
+const QColor kAlarm(0xD3, 0x2F, 0x2F);
+const QColor kBuddy(0x7B, 0x1F, 0xA2);
+
+/// Room outside the outer ring for the bearing scale.
+constexpr double kMargin = 26;
+/// From this many targets in range the symbols are drawn compact and unnamed.
+constexpr std::size_t kCompactFrom = 1500;
+constexpr std::size_t kMaxLabels = 40;
+
+QPainterPath Star(const QPointF& at, double r) {
+    QPainterPath path;
+    for (int k = 0; k < 10; ++k) {
+        const double a = k * std::numbers::pi / 5;
+        const double rr = k % 2 == 0 ? r : r * 0.45;
+        const QPointF v(at.x() + rr * std::sin(a), at.y() - rr * std::cos(a));
+        k == 0 ? path.moveTo(v) : path.lineTo(v);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QString ringText(double nm) {
+    return QString::number(nm, 'g', 4);
+}
+
+} // namespace
+
+TRadarView::TRadarView(TRadarPage& page, QWidget* parent) : QWidget(parent), m_page(page) {
+    setObjectName(QStringLiteral("RadarView_DiagnosticsRadar"));
+    setMinimumSize(260, 260);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Radar scope"));
+    connect(&page, &TRadarPage::changed, this, [this] {
+        updateDescription();
+        update();
+    });
+    connect(&page, &TRadarPage::selectionChanged, this, qOverload<>(&QWidget::update));
+    updateDescription();
+}
+
+void TRadarView::updateDescription() {
+    QString text = QStringLiteral("Range ") + RangeText(m_page.Range().RangeNm);
+    if (!m_page.OwnPositionKnown())
+        text += QStringLiteral(". ") + TRadarPage::OwnLostText();
+    else
+        text += QStringLiteral(", %1 targets in range").arg(m_page.InRangeCount());
+    setAccessibleDescription(text);
+}
+
+TScope TRadarView::Scope(QSizeF size) const {
+    TScope s;
+    s.Centre = QPointF(size.width() / 2.0, size.height() / 2.0);
+    s.RadiusPx = std::max(40.0, std::min(size.width(), size.height()) / 2.0 - kMargin);
+    s.RangeNm = m_page.Range().RangeNm;
+    s.UpDeg = m_page.Up().Degrees;
+    return s;
+}
+
+std::int32_t TRadarView::TargetAt(const QPointF& pos) const {
+    if (!m_page.OwnPositionKnown()) return -1;
+    const TScope s = Scope();
+    std::int32_t best = -1;
+    double bestDistance = 1e9;
+    const auto& targets = m_page.Targets();
+    for (std::size_t i = 0; i < m_page.InRangeCount(); ++i) {
+        const TRadarTarget& t = targets[i];
+        const QPointF at = s.ToScreen(t.DistanceNm, t.BearingDeg);
+        const double d = std::hypot(at.x() - pos.x(), at.y() - pos.y());
+        if (d <= MarkerSymbolRadius(t.Kind) + 4 && d < bestDistance) {
+            bestDistance = d;
+            best = t.MMSI;
+        }
+    }
+    return best;
+}
+
+void TRadarView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    Paint(p, QSizeF(size()));
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0x23, 0x4A, 0x70), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void TRadarView::Paint(QPainter& p, QSizeF size) const {
+    const TScope s = Scope(size);
+    const TRange& range = m_page.Range();
+    const bool own = m_page.OwnPositionKnown();
+    p.fillRect(QRectF(QPointF(0, 0), size), kBackground);
+    p.setRenderHint(QPainter::Antialiasing, true);
+
+    // The disc, its rings and the bearing scale.
+    p.setPen(QPen(kText, 1.2));
+    p.setBrush(own ? kSea : kSea.lighter(106));
+    p.drawEllipse(s.Centre, s.RadiusPx, s.RadiusPx);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kRing, 1, Qt::DashLine));
+    for (int k = 1; k < range.Rings(); ++k) {
+        const double r = k * range.RingStepNm * s.PixelsPerNm();
+        p.drawEllipse(s.Centre, r, r);
+    }
+    QFont small = p.font();
+    small.setPointSizeF(8);
+    p.setFont(small);
+    const QFontMetricsF fm(small);
+    p.setPen(QPen(kText, 1));
+    for (int deg = 0; deg < 360; deg += 10) {
+        const double a = s.ScreenAngle(deg) * std::numbers::pi / 180;
+        const QPointF dir(std::sin(a), -std::cos(a));
+        const double inner = s.RadiusPx - (deg % 30 == 0 ? 8 : 4);
+        p.drawLine(s.Centre + dir * inner, s.Centre + dir * s.RadiusPx);
+        if (deg % 30 != 0) continue;
+        const QString text =
+            deg == 0 ? QStringLiteral("N") : QStringLiteral("%1").arg(deg, 3, 10, QLatin1Char('0'));
+        const QPointF c = s.Centre + dir * (s.RadiusPx + 12);
+        const QRectF box(c.x() - 16, c.y() - fm.height() / 2, 32, fm.height());
+        if (deg == 0) {
+            QFont bold = small;
+            bold.setBold(true);
+            p.setFont(bold);
+        }
+        p.drawText(box, Qt::AlignCenter, text);
+        p.setFont(small);
+    }
+    // Ring distances along the line up and to the right, where targets rarely crowd the text.
+    {
+        const double a = 45 * std::numbers::pi / 180;
+        const QPointF dir(std::sin(a), -std::cos(a));
+        for (int k = 1; k <= range.Rings(); ++k) {
+            const double nm = k * range.RingStepNm;
+            const QPointF at = s.Centre + dir * (nm * s.PixelsPerNm());
+            const QString text = k == range.Rings() ? RangeText(nm) : ringText(nm);
+            const QRectF box(at.x() + 2, at.y() - fm.height(), fm.horizontalAdvance(text) + 4,
+                             fm.height());
+            p.fillRect(box, QColor(255, 255, 255, 170));
+            p.setPen(kText);
+            p.drawText(box, Qt::AlignCenter, text);
+        }
+    }
+
+    // The corner texts: range, orientation and what the lines mean.
+    QFont normal = p.font();
+    normal.setPointSizeF(9);
+    p.setFont(normal);
+    p.setPen(kText);
+    static const char* const orientationNames[] = {"North up", "Course up", "Head up"};
+    const TUp up = m_page.Up();
+    p.drawText(QPointF(8, 16), QStringLiteral("Range %1, rings %2")
+                                   .arg(RangeText(range.RangeNm), RangeText(range.RingStepNm)));
+    p.drawText(QPointF(8, 32), QString::fromLatin1(orientationNames[int(up.Effective)]));
+    const QString vector =
+        QStringLiteral("Vectors %1 min").arg(QString::number(PredictorMinutes, 'g', 3));
+    p.drawText(QPointF(8, size.height() - 8), vector);
+    const QString note = QStringLiteral("Not for navigation");
+    p.drawText(QPointF(size.width() - QFontMetricsF(normal).horizontalAdvance(note) - 8,
+                       size.height() - 8),
+               note);
+
+    if (!own) {
+        // Nothing to measure from: say so where the targets would be, and draw none of them.
+        const QString text = TRadarPage::OwnLostText();
+        QFont big = normal;
+        big.setPointSizeF(11);
+        big.setBold(true);
+        p.setFont(big);
+        const QRectF box(s.Centre.x() - s.RadiusPx * 0.8, s.Centre.y() - 40, s.RadiusPx * 1.6, 80);
+        p.setPen(QPen(kAlarm, 2));
+        p.setBrush(QColor(255, 255, 255, 235));
+        p.drawRoundedRect(box, 6, 6);
+        p.setPen(kAlarm);
+        p.drawText(box.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
+        return;
+    }
+
+    const auto& targets = m_page.Targets();
+    const std::size_t n = m_page.InRangeCount();
+    const bool compact = n > kCompactFrom;
+    p.save();
+    QPainterPath disc;
+    disc.addEllipse(s.Centre, s.RadiusPx, s.RadiusPx);
+    p.setClipPath(disc);
+
+    // Predictor lines under the symbols, one batch per colour.
+    std::vector<QLineF> lines, alarmLines;
+    lines.reserve(n);
+    std::vector<QPointF> at(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TRadarTarget& t = targets[i];
+        at[i] = s.ToScreen(t.DistanceNm, t.BearingDeg);
+        if (!t.HasVector || t.SogKnots <= 0) continue;
+        const QLineF line(at[i], s.PredictorEnd(at[i], t.CogDeg, t.SogKnots, PredictorMinutes));
+        (t.CpaAlarm ? alarmLines : lines).push_back(line);
+    }
+    p.setPen(QPen(kVector, compact ? 1.0 : 1.4));
+    p.drawLines(lines.data(), int(lines.size()));
+    p.setPen(QPen(kAlarm, 1.6));
+    p.drawLines(alarmLines.data(), int(alarmLines.size()));
+
+    // The symbols: the map's, rotated by the scope's orientation.
+    const qreal dpr = p.device()->devicePixelRatioF();
+    const std::int32_t selected = m_page.Selected();
+    for (std::size_t i = 0; i < n; ++i) {
+        const TRadarTarget& t = targets[i];
+        const int heading = int(std::lround(s.ScreenAngle(t.HeadingDeg)));
+        const QPixmap& sprite =
+            MarkerSprite(t.Kind, heading, t.CpaAlarm, t.MMSI == selected, compact, dpr);
+        const QSizeF sz = sprite.deviceIndependentSize();
+        p.drawPixmap(QPointF(at[i].x() - sz.width() / 2, at[i].y() - sz.height() / 2), sprite);
+    }
+
+    p.restore();
+
+    // Marks that must stand out however many targets there are: buddies and SARTs. Texts may
+    // reach past the rim; the symbols they belong to are inside.
+    p.setFont(small);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TRadarTarget& t = targets[i];
+        const double r = MarkerSymbolRadius(t.Kind);
+        if (t.Buddy) {
+            p.setPen(QPen(Qt::white, 1));
+            p.setBrush(kBuddy);
+            p.drawPath(Star(at[i] + QPointF(r, -r), 6));
+        }
+        if (t.Kind == TMarkerKind::SartActive || t.Kind == TMarkerKind::SartTest) {
+            const QString text = t.Kind == TMarkerKind::SartActive ? QStringLiteral("SART ACTIVE")
+                                                                   : QStringLiteral("SART TEST");
+            const QRectF box(at[i] + QPointF(r + 4, 2),
+                             QSizeF(fm.horizontalAdvance(text) + 6, fm.height() + 2));
+            p.fillRect(box, QColor(255, 255, 255, 220));
+            p.setPen(t.Kind == TMarkerKind::SartActive ? kAlarm : kText);
+            p.drawText(box, Qt::AlignCenter, text);
+        }
+    }
+    if (n <= kMaxLabels) {
+        p.setPen(kText);
+        for (std::size_t i = 0; i < n; ++i) {
+            const TRadarTarget& t = targets[i];
+            if (t.Kind == TMarkerKind::SartActive || t.Kind == TMarkerKind::SartTest) continue;
+            QString text = t.Name.trimmed();
+            if (t.Buddy) text.prepend(QStringLiteral("\u2605 "));
+            const double r = MarkerSymbolRadius(t.Kind);
+            const QRectF box(at[i] + QPointF(r + 4, -fm.height() / 2 - 1),
+                             QSizeF(fm.horizontalAdvance(text) + 6, fm.height() + 2));
+            p.fillRect(box, QColor(255, 255, 255, 190));
+            p.drawText(box, Qt::AlignCenter, text);
+        }
+    }
+
+    // The own ship in the centre, pointing where it heads on this scope.
+    const std::int32_t heading = m_page.OwnHeading();
+    const std::int32_t cog = m_page.Own().COG;
+    const double trueHeading = heading >= 0 && heading < 360 ? heading
+                               : cog >= 0 && cog < 3600      ? cog / 10.0
+                                                             : 0;
+    DrawMarkerSymbol(p, s.Centre, TMarkerKind::Own, int(std::lround(s.ScreenAngle(trueHeading))));
+}
+
+void TRadarView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    m_page.Select(TargetAt(event->position()));
+}
+
+void TRadarView::wheelEvent(QWheelEvent* event) {
+    m_wheelRest += event->angleDelta().y();
+    // A notch away from the user brings the targets closer: a shorter range.
+    while (m_wheelRest >= 120) {
+        m_page.StepRange(-1);
+        m_wheelRest -= 120;
+    }
+    while (m_wheelRest <= -120) {
+        m_page.StepRange(1);
+        m_wheelRest += 120;
+    }
+    event->accept();
+}
+
+void TRadarView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    // As on a radar's range keys: + the next longer range, - the next shorter one.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        m_page.StepRange(1);
+        return;
+    case Qt::Key_Minus:
+        m_page.StepRange(-1);
+        return;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+}

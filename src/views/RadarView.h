@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ais/RadarGeometry.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class TRadarPage;
+
+/// The round scope of the radar view: range rings with their distances, a bearing scale, the own
+/// ship in the centre and the targets of the page around it, drawn with the map's symbols and a
+/// predictor line each. Keys + and - and the wheel change the range; a click selects a target.
+class TRadarView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRadarView(TRadarPage& page, QWidget* parent = nullptr);
+
+    /// The scope as it is laid out in a widget of this size.
+    Radar::TScope Scope(QSizeF size) const;
+    Radar::TScope Scope() const { return Scope(QSizeF(size())); }
+    /// The target drawn under a widget position, -1 when none.
+    std::int32_t TargetAt(const QPointF& pos) const;
+    /// Draws the whole view into a painter of a device of this size.
+    void Paint(QPainter& p, QSizeF size) const;
+
+    QSize sizeHint() const override { return {520, 520}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void updateDescription();
+
+    TRadarPage& m_page;
+    int m_wheelRest = 0; ///< wheel angle not yet turned into a range step
+};
