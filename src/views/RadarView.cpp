@@ -108,8 +108,7 @@ void TRadarView::paintEvent(QPaintEvent*) {
     }
 }
 
-void TRadarView::Paint(QPainter& p, QSizeF size) const {
-    const TScope s = Scope(size);
+void TRadarView::paintBackground(QPainter& p, QSizeF size, const TScope& s) const {
     const TRange& range = m_page.Range();
     const bool own = m_page.OwnPositionKnown();
     p.fillRect(QRectF(QPointF(0, 0), size), kBackground);
@@ -181,11 +180,34 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
     p.drawText(QPointF(size.width() - QFontMetricsF(normal).horizontalAdvance(note) - 8,
                        size.height() - 8),
                note);
+}
+
+void TRadarView::Paint(QPainter& p, QSizeF size) const {
+    const TScope s = Scope(size);
+    const bool own = m_page.OwnPositionKnown();
+    // The scope without targets changes with the size, range and orientation only: drawn once
+    // and copied, it costs a fraction of drawing it.
+    const qreal dpr = p.device()->devicePixelRatioF();
+    const TBackgroundKey key{size.toSize(), dpr, m_page.RangeIndex(),
+                             int(std::lround(s.UpDeg * 10)), own};
+    if (!(key == m_backgroundKey) || m_background.isNull()) {
+        m_background = QImage(key.Size * dpr, QImage::Format_ARGB32_Premultiplied);
+        m_background.setDevicePixelRatio(dpr);
+        QPainter bp(&m_background);
+        bp.setFont(p.font());
+        paintBackground(bp, size, s);
+        m_backgroundKey = key;
+    }
+    p.drawImage(QPointF(0, 0), m_background);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QFont small = p.font();
+    small.setPointSizeF(8);
+    const QFontMetricsF fm(small);
 
     if (!own) {
         // Nothing to measure from: say so where the targets would be, and draw none of them.
         const QString text = TRadarPage::OwnLostText();
-        QFont big = normal;
+        QFont big = p.font();
         big.setPointSizeF(11);
         big.setBold(true);
         p.setFont(big);
@@ -201,29 +223,37 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
     const auto& targets = m_page.Targets();
     const std::size_t n = m_page.InRangeCount();
     const bool compact = n > kCompactFrom;
-    p.save();
-    QPainterPath disc;
-    disc.addEllipse(s.Centre, s.RadiusPx, s.RadiusPx);
-    p.setClipPath(disc);
-
-    // Predictor lines under the symbols, one batch per colour.
+    // Predictor lines under the symbols, one batch per colour, cut at the rim. A crowd gets thin
+    // lines without anti-aliasing: at thousands of targets they are texture, not detail.
     std::vector<QLineF> lines, alarmLines;
     lines.reserve(n);
     std::vector<QPointF> at(n);
+    const double rim2 = s.RadiusPx * s.RadiusPx;
     for (std::size_t i = 0; i < n; ++i) {
         const TRadarTarget& t = targets[i];
         at[i] = s.ToScreen(t.DistanceNm, t.BearingDeg);
         if (!t.HasVector || t.SogKnots <= 0) continue;
-        const QLineF line(at[i], s.PredictorEnd(at[i], t.CogDeg, t.SogKnots, PredictorMinutes));
-        (t.CpaAlarm ? alarmLines : lines).push_back(line);
+        QPointF end = s.PredictorEnd(at[i], t.CogDeg, t.SogKnots, PredictorMinutes);
+        const QPointF e = end - s.Centre;
+        if (e.x() * e.x() + e.y() * e.y() > rim2) {
+            // Where the line from the target (inside) leaves the disc.
+            const QPointF a = at[i] - s.Centre, d = end - at[i];
+            const double qa = d.x() * d.x() + d.y() * d.y();
+            const double qb = 2 * (a.x() * d.x() + a.y() * d.y());
+            const double qc = a.x() * a.x() + a.y() * a.y() - rim2;
+            const double k = (-qb + std::sqrt(std::max(0.0, qb * qb - 4 * qa * qc))) / (2 * qa);
+            end = at[i] + d * std::clamp(k, 0.0, 1.0);
+        }
+        (t.CpaAlarm ? alarmLines : lines).push_back(QLineF(at[i], end));
     }
+    p.setRenderHint(QPainter::Antialiasing, !compact);
     p.setPen(QPen(kVector, compact ? 1.0 : 1.4));
     p.drawLines(lines.data(), int(lines.size()));
     p.setPen(QPen(kAlarm, 1.6));
     p.drawLines(alarmLines.data(), int(alarmLines.size()));
+    p.setRenderHint(QPainter::Antialiasing, true);
 
     // The symbols: the map's, rotated by the scope's orientation.
-    const qreal dpr = p.device()->devicePixelRatioF();
     const std::int32_t selected = m_page.Selected();
     for (std::size_t i = 0; i < n; ++i) {
         const TRadarTarget& t = targets[i];
@@ -231,10 +261,11 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
         const QPixmap& sprite =
             MarkerSprite(t.Kind, heading, t.CpaAlarm, t.MMSI == selected, compact, dpr);
         const QSizeF sz = sprite.deviceIndependentSize();
-        p.drawPixmap(QPointF(at[i].x() - sz.width() / 2, at[i].y() - sz.height() / 2), sprite);
+        // Whole pixels: a picture at a fractional place is resampled, at a whole one copied.
+        p.drawPixmap(QPoint(int(std::lround(at[i].x() - sz.width() / 2)),
+                            int(std::lround(at[i].y() - sz.height() / 2))),
+                     sprite);
     }
-
-    p.restore();
 
     // Marks that must stand out however many targets there are: buddies and SARTs. Texts may
     // reach past the rim; the symbols they belong to are inside.

@@ -2,6 +2,7 @@
 
 #include "ais/RadarGeometry.h"
 
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 
@@ -33,6 +34,19 @@ protected:
 
 private:
     void updateDescription();
+    /// Rings, bearing scale and corner texts: the scope without targets.
+    void paintBackground(QPainter& p, QSizeF size, const Radar::TScope& s) const;
+
+    struct TBackgroundKey {
+        QSize Size;
+        qreal Dpr = 0;
+        int Range = -1;
+        int UpTenths = 0;
+        bool Own = false;
+        bool operator==(const TBackgroundKey&) const = default;
+    };
+    mutable QImage m_background;
+    mutable TBackgroundKey m_backgroundKey;
 
     TRadarPage& m_page;
     int m_wheelRest = 0; ///< wheel angle not yet turned into a range step

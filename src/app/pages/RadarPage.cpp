@@ -127,7 +127,12 @@ void TRadarPage::Refresh() {
                 TRadarTarget& t = targets.emplace_back();
                 t.MMSI = item.MMSI;
                 t.Name = item.Name;
-                t.Kind = MarkerKindOf(TRxLists::MarkerOf(s), false);
+                // The map's symbol rules, without the texts a map marker carries.
+                TMarkerItem marker;
+                marker.iMMSI = s.MMSI;
+                marker.NavStatus = s.NavStatus;
+                marker.Moving = TRxLists::MarkerMoving(s);
+                t.Kind = MarkerKindOf(marker, false);
                 t.DistanceNm = p.DistanceNm;
                 t.BearingDeg = p.BearingDeg;
                 const bool hasCog = s.COG >= 0 && s.COG < AIS_NA_COG;
