@@ -34,6 +34,7 @@ bool KoraSim::attach(SimTransport* transport) {
         if (!replay->load(m_options.replayFile, &m_error)) return false;
         replay->setSpeed(m_options.replaySpeed);
         m_replay = std::move(replay);
+        m_replayOwnStart = m_device.ownShip();
     }
     m_transport = transport;
     connect(transport, &SimTransport::bytesReceived, this, &KoraSim::bytesReceived);
@@ -195,6 +196,13 @@ void KoraSim::tickNow() {
 void KoraSim::onTrafficTimer() {
     const QByteArrayList lines =
         m_replay ? m_replay->advance(TrafficStepMs) : m_traffic.advance(TrafficStepMs);
+    if (m_replay && !m_replay->hasRmc()) {
+        // A log without a position of its own: the own ship keeps to the log's time, so it stays
+        // in the log's scene and starts again with it.
+        SimOwnShip own = m_replayOwnStart;
+        own.advance(double(m_replay->passTimeMs()) / 1000.0);
+        m_device.setOwnShip(own);
+    }
     if (!m_transport || !m_device.receiving() || !m_device.aisRouted(m_transport->port())) return;
     for (const QByteArray& line : lines)
         send(line);

@@ -92,6 +92,7 @@ private:
     SimFaults m_faults;
     SimTraffic m_traffic;
     std::unique_ptr<SimReplay> m_replay; ///< the recorded log in place of the scenario
+    SimOwnShip m_replayOwnStart;         ///< the own ship when the log starts
     QPointer<SimTransport> m_transport;
     SimPtyTransport* m_pty = nullptr;
     SimTcpTransport* m_tcp = nullptr;

@@ -42,6 +42,8 @@ public:
     void setFaults(const SimFaultOptions& faults) { m_options.faults = faults; }
     const SimModel& model() const { return m_model; }
     const SimOwnShip& ownShip() const { return m_ship; }
+    /// Puts the own ship somewhere else (a replayed log's scene).
+    void setOwnShip(const SimOwnShip& ship) { m_ship = ship; }
 
     /// Stored values of a setting ("MMSI", "GPSCONF", "SSD", ...), as the read-back reports
     /// them without switch inputs.

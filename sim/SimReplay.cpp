@@ -91,6 +91,8 @@ bool SimReplay::load(const QString& path, QString* error) {
         }
         m_entries.push_back({at, r.line});
     }
+    m_hasRmc =
+        std::any_of(raw.begin(), raw.end(), [](const Raw& r) { return r.line.mid(3, 3) == "RMC"; });
     m_nowMs = 0;
     m_cursor = 0;
     return true;
@@ -98,6 +100,10 @@ bool SimReplay::load(const QString& path, QString* error) {
 
 void SimReplay::setSpeed(double speed) {
     m_speed = std::clamp(speed, 0.01, 1000.0);
+}
+
+qint64 SimReplay::passTimeMs() const {
+    return std::min(qint64(m_nowMs), durationMs());
 }
 
 QByteArrayList SimReplay::advance(int ms) {

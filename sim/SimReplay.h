@@ -30,6 +30,11 @@ public:
     /// Length of one pass in milliseconds of the log's own time.
     qint64 durationMs() const { return m_entries.empty() ? 0 : m_entries.back().atMs; }
     bool paced() const { return m_paced; }
+    /// The log carries its own position (RMC sentences).
+    bool hasRmc() const { return m_hasRmc; }
+    /// Where the play stands in the current pass, in milliseconds of the log's own time (the
+    /// pause before the next pass counts as its end).
+    qint64 passTimeMs() const;
 
 private:
     struct Entry {
@@ -41,4 +46,5 @@ private:
     double m_nowMs = 0.0;
     std::size_t m_cursor = 0;
     bool m_paced = false;
+    bool m_hasRmc = false;
 };

@@ -5,6 +5,7 @@
 //     pilot boat KIEL PILOT crossing (class A, 9 kn), yacht SEESTERN beating north (class B, 5 kn);
 //   - MARE ANCORA at anchor off Friedrichsort (class A, status 1, 0 kn);
 //   - an AIS-SART in test mode (status 15, with its "SART TEST" safety broadcast).
+// Every track lies on the water of the fjord (checked against the full-resolution coastline).
 // Usage: kora-sample-log > data/harbour-approach.nmea
 
 #include "AisEncoder.h"
@@ -53,12 +54,12 @@ std::string TagBlock(long long unixSeconds) {
 
 int main() {
     std::vector<Ship> ships = {
-        {265547250, "STENA NORDICA", "SJPM", 60, false, 0, 54.4300, 10.2150, 15.0, 200.0, 10},
-        {305912000, "BALTIC TRADER", "V2FK7", 70, false, 0, 54.3420, 10.1520, 11.0, 25.0, 10},
+        {265547250, "STENA NORDICA", "SJPM", 60, false, 0, 54.4300, 10.2250, 15.0, 200.0, 10},
+        {305912000, "BALTIC TRADER", "V2FK7", 70, false, 0, 54.3400, 10.1630, 11.0, 20.0, 10},
         {211230450, "KIEL PILOT", "DBPK", 50, false, 0, 54.3700, 10.1500, 9.0, 80.0, 10},
-        {211876540, "SEESTERN", "DH2345", 36, true, 15, 54.3620, 10.1820, 5.0, 350.0, 30},
+        {211876540, "SEESTERN", "DH2345", 36, true, 15, 54.3620, 10.1700, 5.0, 350.0, 30},
         {244123987, "MARE ANCORA", "PCDE", 80, false, 1, 54.4080, 10.2050, 0.0, 3600.0, 60},
-        {970123456, "", "", 0, false, 15, 54.3880, 10.2250, 0.0, 3600.0, 60},
+        {970123456, "", "", 0, false, 15, 54.4150, 10.2150, 0.0, 3600.0, 60},
     };
     const long long start = 1780300800; // 2026-06-01 08:00 UTC
     int seq = 0;

@@ -135,6 +135,13 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) 
     waitFor([&targets] { return targets.mapPage().OwnMarker().has_value(); }, 5000);
     settle(1500);
     shooter.shoot(&targets.map(), QStringLiteral("14-map"));
+    // The nearest target clicked: its box on the map.
+    if (!targets.shipListPage().Items().isEmpty()) {
+        emit targets.map().view().markerClicked(targets.shipListPage().Items().first().MMSI);
+        settle(300);
+        shooter.shoot(&targets.map(), QStringLiteral("14-map-target"));
+        emit targets.map().view().markerClicked(-1);
+    }
     targets.map().form().SpeedButton_MapType->click();
     targets.map().view().ZoomBy(-2.5);
     settle(300);

@@ -72,6 +72,16 @@ QString TCoastline::MissingText() const {
 #endif
 }
 
+QString TCoastline::CoarseText(double zoom) const {
+    if (!Available()) return {};
+    const TResolutionFile* wanted = &Resolutions[0];
+    for (const TResolutionFile& r : Resolutions)
+        if (zoom >= r.FromZoom) wanted = &r;
+    if (Has(wanted->Res) || ResolutionFor(zoom) > wanted->Res) return {};
+    return QStringLiteral("Coarse coast at this scale: the package %1 gives the %2 coastline.")
+        .arg(QLatin1String(wanted->Package), QLatin1String(wanted->Name));
+}
+
 QString TCoastline::ResolutionName(TCoastRes res) {
     return QLatin1String(Resolutions[int(res)].Name);
 }

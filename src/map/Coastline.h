@@ -27,6 +27,9 @@ public:
     bool Has(TCoastRes res) const;
     /// What the map says instead of land when a package is missing; empty when the map has land.
     QString MissingText() const;
+    /// What the map says when the scale asks for a finer coast than is installed: which package
+    /// gives it. Empty when the finest wanted is there (or there is no coastline at all).
+    QString CoarseText(double zoom) const;
     static QString ResolutionName(TCoastRes res);
 
     /// The resolution for a map zoom level (Web Mercator, 256-pixel tiles): the one the scale

@@ -1,8 +1,9 @@
 #include "views/MapView.h"
 
 #include "map/Coastline.h"
+#include "map/LabelPlacement.h"
 #include "map/WebMercator.h"
-#include "views/TargetPictures.h"
+#include "views/TargetSymbols.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,9 +22,14 @@ const QColor kText(0x1B, 0x2A, 0x38);
 
 /// Drag distance in pixels below which a press and release count as a click.
 constexpr double kClickSlop = 4.0;
-/// Names are written beside the symbols from this zoom level, when few enough are in view.
-constexpr double kLabelZoom = 12.0;
+/// Names are written beside the symbols from this zoom level, as many as fit.
+constexpr double kLabelZoom = 9.0;
 constexpr int kMaxLabels = 150;
+/// The opening view comes no closer than this (about two and a half miles across a window of
+/// 700 pixels at 54 N): the harbour around the ship, not an empty square.
+constexpr double kMaxOpeningZoom = 13.0;
+/// Room around the points of the opening view, in pixels.
+constexpr double kFitMargin = 60.0;
 /// From this many targets in view the symbols are drawn compact.
 constexpr std::size_t kCompactFrom = 1500;
 
@@ -102,8 +108,36 @@ void TMapView::ZoomBy(double steps, std::optional<QPointF> about) {
     emit cameraChanged();
 }
 
+void TMapView::FitAround(double lat, double lon, const QList<QPointF>& lonLat) {
+    const QPointF centre = WebMercator::FromLatLon(lat, lon);
+    double dx = 0, dy = 0;
+    for (const QPointF& p : lonLat) {
+        const QPointF w = WebMercator::FromLatLon(p.y(), p.x());
+        dx = std::max(dx, std::abs(w.x() - centre.x()));
+        dy = std::max(dy, std::abs(w.y() - centre.y()));
+    }
+    const double halfW = std::max(20.0, width() / 2.0 - kFitMargin);
+    const double halfH = std::max(20.0, height() / 2.0 - kFitMargin);
+    double zoom = kMaxOpeningZoom;
+    if (dx > 0 || dy > 0) {
+        const double s = std::min(dx > 0 ? halfW / dx : 1e18, dy > 0 ? halfH / dy : 1e18);
+        zoom = std::min(kMaxOpeningZoom, std::log2(s / WebMercator::WorldPixels(0)));
+    }
+    SetCamera({lat, lon, std::floor(std::clamp(zoom, MinZoom, MaxZoom) * 2) / 2});
+}
+
+double TMapView::PixelsPerNm(double lat) const {
+    return worldPixels() / (360.0 * 60.0 * std::cos(lat * M_PI / 180.0));
+}
+
 void TMapView::SetMapType(TMapType type) {
     m_type = type;
+    update();
+}
+
+void TMapView::SetCoveredBox(const QRectF& box) {
+    if (box == m_covered) return;
+    m_covered = box;
     update();
 }
 
@@ -121,7 +155,7 @@ std::int32_t TMapView::MarkerAt(const QPointF& pos) const {
         if (!m.Visible || m.Item.Lat == AIS_NA_LAT || m.Item.Lon == AIS_NA_LON) continue;
         const QPointF at = ToScreen(m.Item.Lat / 600000.0, m.Item.Lon / 600000.0);
         const double d = std::hypot(at.x() - pos.x(), at.y() - pos.y());
-        if (d <= MarkerSymbolRadius(m.Kind) + 4 && d < bestDistance) {
+        if (d <= TargetSymbolRadius(m.Kind) + 4 && d < bestDistance) {
             bestDistance = d;
             best = it.key();
         }
@@ -137,7 +171,7 @@ void TMapView::paintEvent(QPaintEvent*) {
     paintLand(p);
     if (m_type == TMapType::Grid) paintGrid(p);
     paintMarkers(p);
-    if (m_type == TMapType::Grid) paintScale(p);
+    paintScale(p);
     paintNotes(p);
     if (hasFocus()) {
         p.setPen(QPen(QColor(0x23, 0x4A, 0x70), 2));
@@ -212,29 +246,35 @@ void TMapView::paintGrid(QPainter& p) {
                               .arg(hemi)
                         : QStringLiteral("%1\u00B0 %2").arg(d).arg(hemi);
     };
+    // A label that would lie under a note is left out: the note is the one to read.
+    const QList<QRectF> overlays = OverlayBoxes();
+    const QFontMetricsF metrics(f);
+    const auto label = [&](const QPointF& baseline, const QString& text) {
+        const QRectF box(baseline.x(), baseline.y() - metrics.ascent(),
+                         metrics.horizontalAdvance(text), metrics.height());
+        for (const QRectF& o : overlays)
+            if (o.intersects(box)) return;
+        p.save();
+        p.setPen(kText);
+        p.drawText(baseline, text);
+        p.restore();
+    };
     for (double lon = std::ceil(west / step) * step; lon <= east; lon += step) {
         const double x = ToScreen(0, lon).x();
         p.drawLine(QPointF(x, 0), QPointF(x, height()));
-        p.save();
-        p.setPen(kText);
-        p.drawText(QPointF(x + 3, 12), degText(lon, false));
-        p.restore();
+        label(QPointF(x + 3, 12), degText(lon, false));
     }
     for (double lat = std::ceil(south / step) * step; lat <= north; lat += step) {
         const double y = ToScreen(lat, 0).y();
         p.drawLine(QPointF(0, y), QPointF(width(), y));
-        p.save();
-        p.setPen(kText);
-        p.drawText(QPointF(4, y - 3), degText(lat, true));
-        p.restore();
+        label(QPointF(4, y - 3), degText(lat, true));
     }
     p.restore();
 }
 
-void TMapView::paintScale(QPainter& p) {
+TMapView::TScaleBar TMapView::scaleBar() const {
     // Nautical miles per pixel at the centre latitude.
-    const double lat = WebMercator::LatitudeOf(m_centre.y());
-    const double nmPerPixel = 360.0 * 60.0 * std::cos(lat * M_PI / 180.0) / worldPixels();
+    const double nmPerPixel = 1.0 / PixelsPerNm(WebMercator::LatitudeOf(m_centre.y()));
     static constexpr std::array<double, 14> lengths = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,
                                                        2,    5,    10,   20,  50,  100, 200};
     double nm = lengths.front();
@@ -242,9 +282,16 @@ void TMapView::paintScale(QPainter& p) {
         if (l / nmPerPixel <= 140) nm = l;
     const double px = nm / nmPerPixel;
     const QPointF origin(width() - px - 16, height() - 18);
+    return {nm, px, QRectF(origin.x() - 6, origin.y() - 18, px + 12, 26)};
+}
+
+void TMapView::paintScale(QPainter& p) {
+    const TScaleBar bar = scaleBar();
+    const QPointF origin(bar.Box.left() + 6, bar.Box.top() + 18);
+    const double px = bar.Px;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRectF(origin.x() - 6, origin.y() - 18, px + 12, 26), QColor(255, 255, 255, 200));
+    p.fillRect(bar.Box, QColor(255, 255, 255, 200));
     p.setPen(QPen(kText, 2));
     p.drawLine(origin, origin + QPointF(px, 0));
     p.drawLine(origin, origin + QPointF(0, -5));
@@ -253,7 +300,7 @@ void TMapView::paintScale(QPainter& p) {
     f.setPointSizeF(8.5);
     p.setFont(f);
     p.drawText(QRectF(origin.x(), origin.y() - 18, px, 14), Qt::AlignCenter,
-               QString::number(nm) + QStringLiteral(" nm"));
+               QString::number(bar.Nm) + QStringLiteral(" nm"));
     p.restore();
 }
 
@@ -275,57 +322,117 @@ void TMapView::paintMarkers(QPainter& p) {
         if (view.contains(at)) shown.push_back({at, &m, it.key()});
     }
     // The symbols are one vector shape each, rasterised once per heading step: a picture per
-    // marker keeps a repaint of thousands of targets within a frame. Crowds get compact ones.
+    // marker keeps a repaint of thousands of targets within a frame. Crowds get compact ones;
+    // a moving target shows where it will be in a few minutes (its predictor) instead of a stub.
     const bool compact = shown.size() > kCompactFrom;
     const qreal dpr = p.device()->devicePixelRatioF();
+    const auto symbolOf = [&](const TMapMarker& m, bool alarm, bool selected) {
+        TTargetSymbol s{m.Kind, m.Heading};
+        s.CogDeg = m.Item.COG >= 0 && m.Item.COG < AIS_NA_COG ? m.Item.COG / 10 : -1;
+        s.SogKnots = m.SOG >= 0 && m.SOG < AIS_NA_SOG ? m.SOG / 10.0 : -1;
+        s.Alarm = alarm;
+        s.Selected = selected;
+        return s;
+    };
     for (const TShown& s : shown) {
-        const QPixmap& sprite =
-            MarkerSprite(s.marker->Kind, s.marker->Heading, alarms.contains(s.mmsi),
-                         s.mmsi == m_selected, compact, dpr);
+        const bool alarm = alarms.contains(s.mmsi);
+        const TTargetSymbol symbol = symbolOf(*s.marker, alarm, s.mmsi == m_selected);
+        const double pxPerNm = compact ? 0 : PixelsPerNm(s.marker->Item.Lat / 600000.0);
+        const bool predictor =
+            s.marker->Kind == TMarkerKind::Moving && HasPredictor(symbol, pxPerNm);
+        if (predictor) PaintPredictor(p, s.at, symbol, pxPerNm);
+        const QPixmap& sprite = TargetSymbolSprite(s.marker->Kind, s.marker->Heading, alarm,
+                                                   s.mmsi == m_selected, compact, dpr, !predictor);
         const QSizeF size = sprite.deviceIndependentSize();
         p.drawPixmap(QPointF(s.at.x() - size.width() / 2, s.at.y() - size.height() / 2), sprite);
     }
     const auto& own = m_page->OwnMarker();
+    const QPointF ownAt =
+        own ? ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0) : QPointF();
     if (own)
-        DrawMarkerSymbol(p, ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0),
-                         TMarkerKind::Own, own->Heading);
+        PaintTargetSymbol(p, ownAt, symbolOf(*own, false, false),
+                          PixelsPerNm(own->Item.Lat / 600000.0));
 
-    if (m_zoom < kLabelZoom || shown.size() > std::size_t(kMaxLabels)) return;
+    if (m_zoom < kLabelZoom || compact) return;
     QFont f = font();
     f.setPointSizeF(8.5);
     p.setFont(f);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QFontMetricsF metrics(f);
-    p.setPen(kText);
-    const auto label = [&](const QPointF& symbol, const QString& name) {
+    // Every symbol takes room; names go where they cover none, alarmed and closest first.
+    const QPointF from = own ? ownAt : QPointF(width() / 2.0, height() / 2.0);
+    QList<TLabelCandidate> candidates;
+    QStringList texts;
+    candidates.reserve(qsizetype(shown.size()) + 1);
+    const auto add = [&](const QPointF& at, TMarkerKind kind, const QString& name, bool alarm,
+                         double distance) {
         const QString text = name.trimmed();
-        const QRectF box(symbol + QPointF(12, -metrics.height() / 2 - 1),
-                         QSizeF(metrics.horizontalAdvance(text) + 6, metrics.height() + 2));
-        p.fillRect(box, QColor(255, 255, 255, 190));
-        p.drawText(box, Qt::AlignCenter, text);
+        candidates.append({at, double(TargetSymbolRadius(kind)),
+                           text.isEmpty()
+                               ? QSizeF()
+                               : QSizeF(metrics.horizontalAdvance(text) + 6, metrics.height() + 2),
+                           alarm, distance});
+        texts.append(text);
     };
+    if (own) add(ownAt, TMarkerKind::Own, own->Item.Titel, true, -1);
     for (const TShown& s : shown)
-        label(s.at, s.marker->Item.Titel);
-    if (own) label(ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0), own->Item.Titel);
+        add(s.at, s.marker->Kind, s.marker->Item.Titel, alarms.contains(s.mmsi),
+            std::hypot(s.at.x() - from.x(), s.at.y() - from.y()));
+    const QList<QRectF> boxes = PlaceLabels(candidates, QRectF(rect()), OverlayBoxes(), kMaxLabels);
+    p.setPen(kText);
+    for (qsizetype k = 0; k < boxes.size(); ++k) {
+        if (boxes[k].isEmpty()) continue;
+        p.fillRect(boxes[k], QColor(255, 255, 255, 190));
+        p.drawText(boxes[k], Qt::AlignCenter, texts[k]);
+    }
+}
+
+QList<TMapView::TNote> TMapView::notes() const {
+    QFont f = font();
+    f.setPointSizeF(8.5);
+    const QFontMetricsF metrics(f);
+    QList<TNote> out;
+    const QString nav = QStringLiteral("Not for navigation");
+    out.append({QRectF(6, height() - 22, metrics.horizontalAdvance(nav) + 12, 18), nav,
+                QColor(255, 255, 255, 200), kText});
+    QStringList top;
+    if (m_coast) {
+        top << m_coast->MissingText();
+        top << m_coast->CoarseText(m_zoom);
+    }
+    const QString cpa = m_page ? m_page->CpaNote() : QString();
+    double y = 6;
+    for (const QString& text : std::as_const(top)) {
+        if (text.isEmpty()) continue;
+        out.append(
+            {QRectF(6, y, std::min<double>(width() - 12, metrics.horizontalAdvance(text) + 16), 20),
+             text, QColor(255, 248, 225, 235), QColor(0x7A, 0x55, 0x00)});
+        y += 24;
+    }
+    if (!cpa.isEmpty())
+        out.append(
+            {QRectF(6, y, std::min<double>(width() - 12, metrics.horizontalAdvance(cpa) + 16), 20),
+             cpa, QColor(0xFD, 0xEC, 0xEA, 240), QColor(0xB7, 0x1C, 0x1C)});
+    return out;
+}
+
+QList<QRectF> TMapView::OverlayBoxes() const {
+    QList<QRectF> boxes;
+    for (const TNote& n : notes())
+        boxes.append(n.Box);
+    boxes.append(scaleBar().Box);
+    if (!m_covered.isEmpty()) boxes.append(m_covered);
+    return boxes;
 }
 
 void TMapView::paintNotes(QPainter& p) {
     QFont f = font();
     f.setPointSizeF(8.5);
     p.setFont(f);
-    const QString note = QStringLiteral("Not for navigation");
-    const QRectF box(6, height() - 22, p.fontMetrics().horizontalAdvance(note) + 12, 18);
-    p.fillRect(box, QColor(255, 255, 255, 200));
-    p.setPen(kText);
-    p.drawText(box, Qt::AlignCenter, note);
-    const QString missing = m_coast ? m_coast->MissingText() : QString();
-    if (!missing.isEmpty()) {
-        const QRectF mbox(
-            6, 6, std::min<double>(width() - 12, p.fontMetrics().horizontalAdvance(missing) + 16),
-            20);
-        p.fillRect(mbox, QColor(255, 248, 225, 235));
-        p.setPen(QColor(0x7A, 0x55, 0x00));
-        p.drawText(mbox, Qt::AlignCenter, missing);
+    for (const TNote& n : notes()) {
+        p.fillRect(n.Box, n.Back);
+        p.setPen(n.Ink);
+        p.drawText(n.Box, Qt::AlignCenter, n.Text);
     }
 }
 
@@ -359,8 +466,7 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event) {
         emit cameraChanged();
         return;
     }
-    const std::int32_t mmsi = MarkerAt(event->position());
-    if (mmsi >= 0) emit markerClicked(mmsi);
+    emit markerClicked(MarkerAt(event->position()));
 }
 
 void TMapView::wheelEvent(QWheelEvent* event) {

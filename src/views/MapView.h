@@ -39,8 +39,20 @@ public:
     std::int32_t MarkerAt(const QPointF& pos) const;
     /// The MMSI ringed as selected (-1 none).
     void SetSelected(std::int32_t mmsi);
+    std::int32_t Selected() const { return m_selected; }
+    /// Centres on a point (degrees) at the zoom that shows every one of `lonLat` (longitude,
+    /// latitude in degrees) with a margin, no closer than a view about two and a half miles across.
+    void FitAround(double lat, double lon, const QList<QPointF>& lonLat);
+    /// Pixels per nautical mile at a latitude at the present zoom.
+    double PixelsPerNm(double lat) const;
+    /// The notes painted over the chart (not-for-navigation, missing or coarse coast, no own
+    /// position, the scale bar): labels keep clear of them.
+    QList<QRectF> OverlayBoxes() const;
+    /// A box a window lays over the chart (its target information): labels keep clear of it.
+    void SetCoveredBox(const QRectF& box);
 
 signals:
+    /// A click on the chart: the target marker under it, -1 on open water.
     void markerClicked(std::int32_t mmsi);
     void cameraChanged();
 
@@ -61,6 +73,20 @@ private:
     void paintScale(QPainter& p);
     void paintMarkers(QPainter& p);
     void paintNotes(QPainter& p);
+    struct TNote {
+        QRectF Box;
+        QString Text;
+        QColor Back, Ink;
+    };
+    /// The notes and where they go: not-for-navigation at the bottom left, the coastline and
+    /// CPA notes stacked at the top left.
+    QList<TNote> notes() const;
+    /// The scale bar: its length in nm, in pixels, and its box at the bottom right.
+    struct TScaleBar {
+        double Nm = 0, Px = 0;
+        QRectF Box;
+    };
+    TScaleBar scaleBar() const;
     void clampCentre();
 
     TMapPage* m_page = nullptr;
@@ -69,6 +95,7 @@ private:
     double m_zoom = 2.0;
     TMapType m_type = TMapType::Normal;
     std::int32_t m_selected = -1;
+    QRectF m_covered;
     QPointF m_pressPos;
     QPointF m_pressCentre;
     bool m_dragging = false;

@@ -7,6 +7,7 @@
 #include "views/SvgIcon.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMutexLocker>
 
 namespace {
@@ -41,14 +42,28 @@ TMapWindow::TMapWindow(TMapPage& page, TCoastline& coastline, QWidget* parent)
     connect(ui->Button_ZoomIn, &QToolButton::clicked, this, [this] { ui->MapView1->ZoomBy(1); });
     connect(ui->Button_ZoomOut, &QToolButton::clicked, this, [this] { ui->MapView1->ZoomBy(-1); });
     connect(&page, &TMapPage::centerOn, this, [this](double lat, double lon) {
-        TMapPage::TCamera c{lat, lon, std::max(ui->MapView1->Zoom(), kOwnShipZoom)};
-        ui->MapView1->SetCamera(c);
+        // The first own position on a map still showing the world opens the harbour view;
+        // later (the centre button) the user's zoom stays.
+        if (ui->MapView1->Zoom() < kOwnShipZoom && !m_page.CameraRemembered())
+            fitAround(lat, lon);
+        else
+            ui->MapView1->CenterOn(lat, lon);
     });
     connect(&page, &TMapPage::markersChanged, this, &TMapWindow::showActivity);
+    connect(&page, &TMapPage::markersChanged, this, &TMapWindow::showTargetInfo);
+
+    m_info = new QLabel(ui->MapView1);
+    m_info->setObjectName(QStringLiteral("Label_Map_TargetInfo"));
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setStyleSheet(QStringLiteral(
+        "QLabel { background: rgba(255,255,255,235); color: #1B2A38; border: 1px solid #6F8AA3;"
+        " border-radius: 4px; padding: 6px 8px; }"));
+    m_info->hide();
     connect(ui->MapView1, &TMapView::markerClicked, this, [this](std::int32_t mmsi) {
         m_page.MarkerClick(mmsi);
         ui->MapView1->SetSelected(mmsi);
-        emit targetClicked(mmsi);
+        showTargetInfo();
+        if (mmsi >= 0) emit targetClicked(mmsi);
     });
     showActivity();
 }
@@ -63,11 +78,41 @@ void TMapWindow::showActivity() {
     ui->Image_Conn2->setPixmap(m_activity.pixmap(m_page.ActivityAngle(), devicePixelRatioF()));
 }
 
+void TMapWindow::showTargetInfo() {
+    const QStringList lines = m_page.TargetInfo(ui->MapView1->Selected());
+    if (lines.isEmpty()) {
+        m_info->hide();
+        ui->MapView1->SetCoveredBox({});
+        return;
+    }
+    m_info->setText(lines.join(QLatin1Char('\n')));
+    m_info->adjustSize();
+    m_info->move(ui->MapView1->width() - m_info->width() - 8, 8);
+    m_info->show();
+    m_info->raise();
+    ui->MapView1->SetCoveredBox(QRectF(m_info->geometry()).adjusted(-4, -4, 4, 4));
+}
+
+void TMapWindow::fitAround(double lat, double lon) {
+    ui->MapView1->FitAround(lat, lon, m_page.OpeningPoints(lat, lon));
+}
+
 void TMapWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    const bool toTarget = m_page.ZoomToTarget();
+    const bool remembered = m_page.CameraRemembered();
     TMapPage::TCamera camera = m_page.FormShow();
-    if (camera.Zoom <= 0) camera.Zoom = TMapView::MinZoom; // never centred: the world
-    ui->MapView1->SetCamera(camera);
+    const auto& own = m_page.OwnMarker();
+    if (toTarget) {
+        // The chosen target with its neighbours and the own ship, not an empty square.
+        fitAround(camera.Lat, camera.Lon);
+    } else if (!remembered && own && m_page.CpaNote().isEmpty()) {
+        fitAround(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0);
+    } else {
+        if (camera.Zoom <= 0) camera.Zoom = TMapView::MinZoom; // never centred: the world
+        ui->MapView1->SetCamera(camera);
+    }
+    showTargetInfo();
     m_page.FormActivate();
 }
 

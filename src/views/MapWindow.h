@@ -11,6 +11,7 @@ class MapWindow;
 class TMapPage;
 class TMapView;
 class TCoastline;
+class QLabel;
 
 /// "Kora - Map": the chart with the targets and the own ship, and the bar of map buttons, bound
 /// to the map page. Closing only hides it; its marker timer runs on.
@@ -23,8 +24,12 @@ public:
     Ui::MapWindow& form() { return *ui; }
     TMapView& view();
 
+    /// The box over the chart with the clicked target's name, MMSI, distance, SOG/COG and
+    /// CPA/TCPA; hidden while no target is chosen.
+    QLabel& targetInfo() { return *m_info; }
+
 signals:
-    /// A target marker was clicked: the ship list is to show it.
+    /// A target marker was clicked (the map stays in front and shows it in its box).
     void targetClicked(std::int32_t mmsi);
 
 protected:
@@ -34,8 +39,12 @@ protected:
 
 private:
     void showActivity();
+    void showTargetInfo();
+    /// The opening view: around `lat`, `lon` with the own ship and the nearest targets.
+    void fitAround(double lat, double lon);
 
     std::unique_ptr<Ui::MapWindow> ui;
     TMapPage& m_page;
     TActivityIcon m_activity;
+    QLabel* m_info = nullptr;
 };

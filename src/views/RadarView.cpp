@@ -1,17 +1,21 @@
 #include "views/RadarView.h"
 
 #include "app/pages/RadarPage.h"
-#include "views/TargetPictures.h"
+#include "views/TargetSymbols.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QWheelEvent>
 #include <cmath>
 #include <numbers>
 
 using namespace Radar;
+
+static_assert(PredictorMinutes == kPredictorMinutes,
+              "the scope and the symbols agree on the vector time");
 
 namespace {
 
@@ -20,7 +24,7 @@ const QColor kBackground(0xE9, 0xEE, 0xF2);
 const QColor kSea(0xD5, 0xE7, 0xF3);
 const QColor kRing(0x6F, 0x8A, 0xA3, 150);
 const QColor kText(0x1B, 0x2A, 0x38);
-const QColor kVector(0x1E, 0x6F, 0xB8);
+const QColor kVector(0x1E, 0x6F, 0xB8); // the symbols' moving blue
 const QColor kAlarm(0xD3, 0x2F, 0x2F);
 const QColor kBuddy(0x7B, 0x1F, 0xA2);
 
@@ -90,7 +94,7 @@ std::int32_t TRadarView::TargetAt(const QPointF& pos) const {
         const TRadarTarget& t = targets[i];
         const QPointF at = s.ToScreen(t.DistanceNm, t.BearingDeg);
         const double d = std::hypot(at.x() - pos.x(), at.y() - pos.y());
-        if (d <= MarkerSymbolRadius(t.Kind) + 4 && d < bestDistance) {
+        if (d <= TargetSymbolRadius(t.Kind) + 4 && d < bestDistance) {
             bestDistance = d;
             best = t.MMSI;
         }
@@ -223,43 +227,67 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
     const auto& targets = m_page.Targets();
     const std::size_t n = m_page.InRangeCount();
     const bool compact = n > kCompactFrom;
-    // Predictor lines under the symbols, one batch per colour, cut at the rim. A crowd gets thin
-    // lines without anti-aliasing: at thousands of targets they are texture, not detail.
-    std::vector<QLineF> lines, alarmLines;
-    lines.reserve(n);
+    // The map's symbols, turned by the scope's orientation.
+    const std::int32_t selected = m_page.Selected();
+    const double ppn = s.PixelsPerNm();
     std::vector<QPointF> at(n);
-    const double rim2 = s.RadiusPx * s.RadiusPx;
+    std::vector<TTargetSymbol> symbols(n);
     for (std::size_t i = 0; i < n; ++i) {
         const TRadarTarget& t = targets[i];
         at[i] = s.ToScreen(t.DistanceNm, t.BearingDeg);
-        if (!t.HasVector || t.SogKnots <= 0) continue;
-        QPointF end = s.PredictorEnd(at[i], t.CogDeg, t.SogKnots, PredictorMinutes);
-        const QPointF e = end - s.Centre;
-        if (e.x() * e.x() + e.y() * e.y() > rim2) {
-            // Where the line from the target (inside) leaves the disc.
-            const QPointF a = at[i] - s.Centre, d = end - at[i];
-            const double qa = d.x() * d.x() + d.y() * d.y();
-            const double qb = 2 * (a.x() * d.x() + a.y() * d.y());
-            const double qc = a.x() * a.x() + a.y() * a.y() - rim2;
-            const double k = (-qb + std::sqrt(std::max(0.0, qb * qb - 4 * qa * qc))) / (2 * qa);
-            end = at[i] + d * std::clamp(k, 0.0, 1.0);
-        }
-        (t.CpaAlarm ? alarmLines : lines).push_back(QLineF(at[i], end));
+        symbols[i] = TTargetSymbol{
+            t.Kind,
+            int(std::lround(s.ScreenAngle(t.HeadingDeg))) % 360,
+            t.HasVector ? int(std::lround(s.ScreenAngle(t.CogDeg))) % 360 : -1,
+            t.HasVector ? t.SogKnots : -1.0,
+            t.CpaAlarm,
+            t.MMSI == selected,
+        };
     }
-    p.setRenderHint(QPainter::Antialiasing, !compact);
-    p.setPen(QPen(kVector, compact ? 1.0 : 1.4));
-    p.drawLines(lines.data(), int(lines.size()));
-    p.setPen(QPen(kAlarm, 1.6));
-    p.drawLines(alarmLines.data(), int(alarmLines.size()));
-    p.setRenderHint(QPainter::Antialiasing, true);
-
-    // The symbols: the map's, rotated by the scope's orientation.
-    const std::int32_t selected = m_page.Selected();
+    // Predictor lines under the symbols, ending at the rim. A crowd gets them as two batches of
+    // thin lines without anti-aliasing (in the map's colours): at thousands of targets they are
+    // texture, and one call per line would take longer than a frame.
+    if (compact) {
+        std::vector<QLineF> lines, alarmLines;
+        lines.reserve(n);
+        const double rim2 = s.RadiusPx * s.RadiusPx;
+        for (std::size_t i = 0; i < n; ++i) {
+            const TRadarTarget& t = targets[i];
+            if (!HasPredictor(symbols[i], ppn)) continue;
+            QPointF end = s.PredictorEnd(at[i], t.CogDeg, t.SogKnots, PredictorMinutes);
+            const QPointF e = end - s.Centre;
+            if (e.x() * e.x() + e.y() * e.y() > rim2) {
+                // Where the line from the target (inside) leaves the disc.
+                const QPointF a = at[i] - s.Centre, d = end - at[i];
+                const double qa = d.x() * d.x() + d.y() * d.y();
+                const double qb = 2 * (a.x() * d.x() + a.y() * d.y());
+                const double qc = a.x() * a.x() + a.y() * a.y() - rim2;
+                const double k = (-qb + std::sqrt(std::max(0.0, qb * qb - 4 * qa * qc))) / (2 * qa);
+                end = at[i] + d * std::clamp(k, 0.0, 1.0);
+            }
+            (t.CpaAlarm ? alarmLines : lines).push_back(QLineF(at[i], end));
+        }
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(kVector, 1.0));
+        p.drawLines(lines.data(), int(lines.size()));
+        p.setPen(QPen(kAlarm, 1.0));
+        p.drawLines(alarmLines.data(), int(alarmLines.size()));
+        p.setRenderHint(QPainter::Antialiasing, true);
+    } else {
+        p.save();
+        p.setClipRegion(QRegion(QRectF(s.Centre.x() - s.RadiusPx, s.Centre.y() - s.RadiusPx,
+                                       2 * s.RadiusPx, 2 * s.RadiusPx)
+                                    .toRect(),
+                                QRegion::Ellipse));
+        for (std::size_t i = 0; i < n; ++i)
+            PaintPredictor(p, at[i], symbols[i], ppn);
+        p.restore();
+    }
     for (std::size_t i = 0; i < n; ++i) {
-        const TRadarTarget& t = targets[i];
-        const int heading = int(std::lround(s.ScreenAngle(t.HeadingDeg)));
+        const TTargetSymbol& sym = symbols[i];
         const QPixmap& sprite =
-            MarkerSprite(t.Kind, heading, t.CpaAlarm, t.MMSI == selected, compact, dpr);
+            TargetSymbolSprite(sym.Kind, sym.HeadingDeg, sym.Alarm, sym.Selected, compact, dpr,
+                               !HasPredictor(sym, ppn));
         const QSizeF sz = sprite.deviceIndependentSize();
         // Whole pixels: a picture at a fractional place is resampled, at a whole one copied.
         p.drawPixmap(QPoint(int(std::lround(at[i].x() - sz.width() / 2)),
@@ -272,7 +300,7 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
     p.setFont(small);
     for (std::size_t i = 0; i < n; ++i) {
         const TRadarTarget& t = targets[i];
-        const double r = MarkerSymbolRadius(t.Kind);
+        const double r = TargetSymbolRadius(t.Kind);
         if (t.Buddy) {
             p.setPen(QPen(Qt::white, 1));
             p.setBrush(kBuddy);
@@ -295,7 +323,7 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
             if (t.Kind == TMarkerKind::SartActive || t.Kind == TMarkerKind::SartTest) continue;
             QString text = t.Name.trimmed();
             if (t.Buddy) text.prepend(QStringLiteral("\u2605 "));
-            const double r = MarkerSymbolRadius(t.Kind);
+            const double r = TargetSymbolRadius(t.Kind);
             const QRectF box(at[i] + QPointF(r + 4, -fm.height() / 2 - 1),
                              QSizeF(fm.horizontalAdvance(text) + 6, fm.height() + 2));
             p.fillRect(box, QColor(255, 255, 255, 190));
@@ -309,7 +337,14 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
     const double trueHeading = heading >= 0 && heading < 360 ? heading
                                : cog >= 0 && cog < 3600      ? cog / 10.0
                                                              : 0;
-    DrawMarkerSymbol(p, s.Centre, TMarkerKind::Own, int(std::lround(s.ScreenAngle(trueHeading))));
+    const std::int32_t sog = m_page.Own().SOG;
+    const bool ownVector = cog >= 0 && cog < 3600 && sog >= 0 && sog < AIS_NA_SOG;
+    PaintTargetSymbol(
+        p, s.Centre,
+        TTargetSymbol{TMarkerKind::Own, int(std::lround(s.ScreenAngle(trueHeading))) % 360,
+                      ownVector ? int(std::lround(s.ScreenAngle(cog / 10.0))) % 360 : -1,
+                      ownVector ? sog / 10.0 : -1.0},
+        ppn);
 }
 
 void TRadarView::mousePressEvent(QMouseEvent* event) {

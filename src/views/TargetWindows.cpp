@@ -42,7 +42,8 @@ TTargetWindows::TTargetWindows(TKoraController& controller, QWidget* owner)
     m_map->resize(720, 600);
 
     connect(m_shipListPage, &TShipListPage::mapRequested, this, &TTargetWindows::ShowMap);
-    connect(m_map, &TMapWindow::targetClicked, this, &TTargetWindows::ShowShipList);
+    // A marker click keeps the map in front (its information box shows the target); the ship
+    // list shows that target when the user next goes there.
     // The CPA alarm limits as the transponder reports them (after the read-out and after
     // programming, whose read-back is an answer too).
     connect(&controller, &TKoraController::answerShown, this, [this](TNMEA_Typ typ) {

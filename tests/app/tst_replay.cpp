@@ -7,6 +7,7 @@
 
 #include <QTemporaryFile>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -28,6 +29,7 @@ private slots:
     void speedAndLoop();
     void unreadableLog();
     void sampleLogFillsTheStore();
+    void ownShipKeepsToTheLogWithoutRmc();
 };
 
 void TstReplay::pacedByTagBlocks() {
@@ -128,6 +130,42 @@ void TstReplay::sampleLogFillsTheStore() {
     QVERIFY(ferry);
     QCOMPARE(ferry->SOG, 150);
     QCOMPARE(ferry->ShipsType, 60);
+}
+
+void TstReplay::ownShipKeepsToTheLogWithoutRmc() {
+    // The sample log carries no RMC: the simulated unit's own ship sails on the log's time, so
+    // it stays in the log's scene and starts again with the log.
+    RigOptions o;
+    o.replayFile = QStringLiteral(KORA_SOURCE_DIR "/data/harbour-approach.nmea");
+    o.replaySpeed = 100; // ten minutes in six seconds
+    AppRig rig(o);
+    QString error;
+    QVERIFY2(rig.start(&error), qPrintable(error));
+    rig.connectNow();
+    QVERIFY(QTest::qWaitFor([&rig] { return rig.connected(); }, 60000 * slowdown()));
+    TRxLists& store = rig.ctl->RxLists();
+    const SimOwnShip start;
+    const auto fromStart = [&store, &start] {
+        const TGeoCoord p = store.OwnPosition();
+        if (p.Lat == AIS_NA_LAT || p.Lon == AIS_NA_LON) return -1.0;
+        const double k = std::cos(start.latDeg * M_PI / 180.0);
+        return 60.0 *
+               std::hypot(p.Lat / 600000.0 - start.latDeg, (p.Lon / 600000.0 - start.lonDeg) * k);
+    };
+    double farthest = 0;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     farthest = std::max(farthest, fromStart());
+                     return farthest > 0.5;
+                 },
+                 30000 * slowdown()),
+             qPrintable(QStringLiteral("the own ship went %1 nm in the log's time").arg(farthest)));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const double d = fromStart();
+            return d >= 0 && d < 0.25;
+        },
+        30000 * slowdown()));
 }
 
 QTEST_GUILESS_MAIN(TstReplay)

@@ -1,10 +1,15 @@
 // The offline base map: the GSHHG reader against points whose land or water nobody disputes,
-// at every installed resolution.
+// at every installed resolution; the packages it names; where the chart puts its name labels.
 
 #include "map/Coastline.h"
+#include "map/LabelPlacement.h"
 #include "map/WebMercator.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 class TstCoastline : public QObject {
     Q_OBJECT
@@ -14,6 +19,10 @@ private slots:
     void levels();
     void binsOfTheView();
     void missingPackageSaysWhichOne();
+    void coarserCoastSaysWhichPackage_data();
+    void coarserCoastSaysWhichPackage();
+    void labelsKeepClearOfSymbols_data();
+    void labelsKeepClearOfSymbols();
 };
 
 void TstCoastline::mercatorRoundTrip() {
@@ -87,6 +96,81 @@ void TstCoastline::missingPackageSaysWhichOne() {
             none.MissingText().contains(QLatin1String("libnetcdf")));
     QCOMPARE(none.LevelAt(53.55, 10.0, TCoastRes::Crude), -1);
     QVERIFY(none.BinsIn(TCoastRes::Crude, QRectF(0, 0, 1, 1)).isEmpty());
+}
+
+void TstCoastline::coarserCoastSaysWhichPackage_data() {
+    QTest::addColumn<QString>("installed"); // resolution letters in the directory
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("says"); // empty: nothing to say
+    QTest::newRow("low only, at sea scale") << "cli" << 6.0 << "";
+    QTest::newRow("low only, at a coast") << "cli" << 8.0 << "gmt-gshhg-high";
+    QTest::newRow("low only, at a harbour") << "cli" << 14.0 << "gmt-gshhg-full";
+    QTest::newRow("low and high, at a harbour") << "clih" << 14.0 << "gmt-gshhg-full";
+    QTest::newRow("all, at a harbour") << "clihf" << 14.0 << "";
+    QTest::newRow("full only, at sea scale") << "f" << 4.0 << "";
+}
+
+void TstCoastline::coarserCoastSaysWhichPackage() {
+    QFETCH(QString, installed);
+    QFETCH(double, zoom);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    for (const QChar letter : installed) {
+        const QString name = QStringLiteral("binned_GSHHS_%1.nc").arg(letter);
+        const QString from = TCoastline::DefaultDir() + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(from)) QSKIP(qPrintable(from + QStringLiteral(" is not installed")));
+        QVERIFY(QFile::link(from, dir.filePath(name)));
+    }
+    const TCoastline coast(dir.path());
+    const QString text = coast.CoarseText(zoom);
+    if (says.isEmpty())
+        QVERIFY2(text.isEmpty(), qPrintable(text));
+    else
+        QVERIFY2(text.contains(says), qPrintable(text));
+}
+
+void TstCoastline::labelsKeepClearOfSymbols_data() {
+    // Symbols of radius 10 at the given x (y = 100), labels 60 x 16, the view 400 x 200.
+    QTest::addColumn<QList<double>>("xs");
+    QTest::addColumn<QList<double>>("distances");
+    QTest::addColumn<int>("alarmed");   // index of the alarmed symbol, -1 none
+    QTest::addColumn<QString>("sides"); // per symbol: R right, L left, A above, B below, - none
+    QTest::newRow("apart: all to the right")
+        << QList<double>{50, 200} << QList<double>{1, 2} << -1 << "RR";
+    QTest::newRow("a neighbour on the right: left")
+        << QList<double>{200, 250} << QList<double>{1, 2} << -1 << "LR";
+    QTest::newRow("at the right edge: left") << QList<double>{380} << QList<double>{1} << -1 << "L";
+    QTest::newRow("a crowd: the closest first")
+        << QList<double>{100, 118, 136, 154, 172} << QList<double>{5, 4, 1, 3, 2} << -1 << "L-ABR";
+    QTest::newRow("a crowd: the alarmed before the closest")
+        << QList<double>{100, 118, 136, 154, 172} << QList<double>{5, 4, 1, 3, 2} << 1 << "LAB-R";
+}
+
+void TstCoastline::labelsKeepClearOfSymbols() {
+    QFETCH(QList<double>, xs);
+    QFETCH(QList<double>, distances);
+    QFETCH(int, alarmed);
+    QFETCH(QString, sides);
+    QList<TLabelCandidate> c;
+    for (qsizetype k = 0; k < xs.size(); ++k)
+        c.append({QPointF(xs[k], 100), 10, QSizeF(60, 16), k == alarmed, distances[k]});
+    const QList<QRectF> boxes = PlaceLabels(c, QRectF(0, 0, 400, 200));
+    QString got;
+    for (qsizetype k = 0; k < c.size(); ++k) {
+        const QRectF& b = boxes[k];
+        got += b.isEmpty()                ? QLatin1Char('-')
+               : b.left() > c[k].At.x()   ? QLatin1Char('R')
+               : b.right() < c[k].At.x()  ? QLatin1Char('L')
+               : b.bottom() < c[k].At.y() ? QLatin1Char('A')
+                                          : QLatin1Char('B');
+        for (qsizetype j = 0; j < c.size() && !b.isEmpty(); ++j) {
+            const QPointF d = c[j].At - QPointF(std::clamp(c[j].At.x(), b.left(), b.right()),
+                                                std::clamp(c[j].At.y(), b.top(), b.bottom()));
+            QVERIFY2(std::hypot(d.x(), d.y()) >= c[j].Radius, "a label covers a symbol");
+            if (j != k && !boxes[j].isEmpty()) QVERIFY(!boxes[j].intersects(b));
+        }
+    }
+    QCOMPARE(got, sides);
 }
 
 QTEST_GUILESS_MAIN(TstCoastline)

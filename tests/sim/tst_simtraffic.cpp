@@ -1,6 +1,6 @@
 // The received AIS traffic of the simulated transponder: well-formed sentences the tool's
 // classifiers, reassembly and decoder accept, every kind of station of the scenario, a rate mode
-// for load tests, and runs that repeat with the seed.
+// for load tests, runs that repeat with the seed, and ships that keep to the water.
 
 #include "SimOwnShip.h"
 #include "SimTraffic.h"
@@ -10,6 +10,7 @@
 #include "codec/NmeaMultiEval.h"
 #include "codec/NmeaQuickEval.h"
 #include "codec/NmeaSentence.h"
+#include "map/Coastline.h"
 
 #include <QTest>
 
@@ -20,6 +21,7 @@ private slots:
     void rateModeKeepsTheRate_data();
     void rateModeKeepsTheRate();
     void seedRepeatsTheRun();
+    void shipsStayOnWater();
 };
 
 void TestSimTraffic::scenarioDecodes() {
@@ -103,6 +105,31 @@ void TestSimTraffic::seedRepeatsTheRun() {
     };
     QCOMPARE(run(9), run(9));
     QVERIFY(run(9) != run(10));
+}
+
+void TestSimTraffic::shipsStayOnWater() {
+    TCoastline coast;
+    if (!coast.Has(TCoastRes::Full))
+        QSKIP("the full-resolution coastline (gmt-gshhg-full) is not installed");
+    const auto onWater = [&coast](const SimRoutePoint& p) {
+        return coast.LevelAt(p.lat, p.lon, TCoastRes::Full) % 2 == 0;
+    };
+    SimTraffic traffic(5, 0.0, SimOwnShip{});
+    for (const SimRoutePoint& p : traffic.routePoints())
+        QVERIFY2(onWater(p), qPrintable(QStringLiteral("waypoint %1 %2").arg(p.lat).arg(p.lon)));
+    // Three hours, every ship there and back on its route at least once; the own ship too.
+    SimOwnShip own;
+    for (int second = 0; second < 3 * 3600; second += 10) {
+        traffic.advance(10000);
+        own.advance(10.0);
+        for (const SimRoutePoint& p : traffic.positions())
+            QVERIFY2(onWater(p), qPrintable(QStringLiteral("a ship on land at %1 %2 after %3 s")
+                                                .arg(p.lat)
+                                                .arg(p.lon)
+                                                .arg(second)));
+        QVERIFY2(onWater({own.latDeg, own.lonDeg}),
+                 qPrintable(QStringLiteral("the own ship on land after %1 s").arg(second)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSimTraffic)

@@ -16,6 +16,7 @@
 #include "views/TargetWindows.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QMutexLocker>
 #include <QTest>
 #include <memory>
@@ -97,6 +98,7 @@ private slots:
     void informationInFrontKeepsASilentTarget();
     void hidingTheListEndsTheHold();
     void clickPicksTheShipTheRowShows();
+    void markerClickKeepsTheMapInFront();
     void flagLine_data();
     void flagLine();
     void cpaAlarmMarksListAndMap();
@@ -437,7 +439,7 @@ void TstTargets::windowsReachEachOther() {
     QCOMPARE(list.windowTitle(), QStringLiteral("Kora - Ship-List"));
     QVERIFY(list.form().Button_Map->isVisible());
     // Choose the target: the information area comes to the front with its "Map" button, which
-    // opens the map centred on the target at zoom 16.
+    // opens the map centred on the target, at a zoom that shows more than an empty square.
     list.form().ListView_Rx->setCurrentIndex(list.model().index(0));
     QTest::keyClick(list.form().ListView_Rx, Qt::Key_Return);
     QVERIFY(!list.ListPaneShown());
@@ -446,7 +448,7 @@ void TstTargets::windowsReachEachOther() {
     TMapWindow& map = r.targets->map();
     QVERIFY(map.isVisible());
     QCOMPARE(map.windowTitle(), QStringLiteral("Kora - Map"));
-    QCOMPARE(map.view().Zoom(), 16.0);
+    QVERIFY(map.view().Zoom() <= 13.0);
     QVERIFY(qAbs(map.view().Camera().Lat - 54.3) < 1e-6);
     // Clicking its marker hands the target back to the ship list.
     const QPointF at = map.view().ToScreen(54.3, 10.1);
@@ -464,12 +466,57 @@ void TstTargets::windowsReachEachOther() {
     QVERIFY(r.map().ZoomToTarget());
     map.form().Button_BackMap->click();
     r.targets->ShowMap();
-    QCOMPARE(map.view().Zoom(), 16.0);
+    const double opened = map.view().Zoom();
+    QVERIFY(opened <= 13.0);
+    QVERIFY(qAbs(map.view().Camera().Lat - 54.3) < 1e-6);
     map.view().ZoomBy(-3);
     map.form().Button_BackMap->click();
     QVERIFY(!map.isVisible());
     r.targets->ShowMap();
-    QCOMPARE(map.view().Zoom(), 13.0);
+    QCOMPARE(map.view().Zoom(), opened - 3);
+}
+
+void TstTargets::markerClickKeepsTheMapInFront() {
+    Rig r;
+    r.owner->show();
+    r.own(54.3, 10.0, 50, 0);
+    r.store().Add_New(Position(kGerman, 54.31, 10.0, 60, 900));
+    r.store().Add_New(Position(211000002, 54.29, 10.01, 0, 3600));
+    r.tick();
+    r.store().Add_New(Name(kGerman, QStringLiteral("SEESTERN"), 36));
+    r.tick();
+    r.map().Update_Markers();
+    r.targets->ShowMap();
+    TMapWindow& map = r.targets->map();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    // The opening view shows the own ship and both targets.
+    for (const QPointF& p : {QPointF(10.0, 54.3), QPointF(10.0, 54.31), QPointF(10.01, 54.29)})
+        QVERIFY(map.view().rect().contains(map.view().ToScreen(p.y(), p.x()).toPoint()));
+    QVERIFY(!map.targetInfo().isVisible());
+
+    // Click one marker, then another: the map stays, its box shows the clicked target.
+    QTest::mouseClick(&map.view(), Qt::LeftButton, {}, map.view().ToScreen(54.31, 10.0).toPoint());
+    QVERIFY(map.isVisible());
+    QVERIFY(!r.targets->shipList().isVisible());
+    QVERIFY(map.targetInfo().isVisible());
+    const QString info = map.targetInfo().text();
+    for (const char* part : {"SEESTERN", "211234567", "0.6 nm", "6.0 knots", "90.0", "CPA"})
+        QVERIFY2(info.contains(QLatin1String(part)), qPrintable(info));
+    QTest::mouseClick(&map.view(), Qt::LeftButton, {}, map.view().ToScreen(54.29, 10.01).toPoint());
+    QVERIFY(!r.targets->shipList().isVisible());
+    QVERIFY(map.targetInfo().text().contains(QLatin1String("211000002")));
+    QCOMPARE(r.map().ClickTarget(), 211000002); // the list shows it when the user goes there
+
+    // The own position is lost: the map says so, and the box does not pretend a CPA.
+    QVERIFY(r.map().CpaNote().isEmpty());
+    r.store().SetOwnPosition(TGeoCoord{AIS_NA_LAT, AIS_NA_LON, AIS_NA_COG, AIS_NA_SOG});
+    r.tick();
+    QCOMPARE(r.map().CpaNote(), QStringLiteral("No own position: CPA not available"));
+    QVERIFY(map.targetInfo().text().contains(QLatin1String("CPA not available")));
+
+    // A click on open water puts the box away.
+    QTest::mouseClick(&map.view(), Qt::LeftButton, {}, QPoint(5, map.view().height() / 2));
+    QVERIFY(!map.targetInfo().isVisible());
 }
 
 void TstTargets::flagsPackage() {

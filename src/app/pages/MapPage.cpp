@@ -1,15 +1,21 @@
 #include "app/pages/MapPage.h"
 
+#include "ais/AisFormat.h"
 #include "ais/RxLists.h"
 #include "app/Controller.h"
+#include "app/pages/ShipListRules.h"
 
 #include <QMutexLocker>
+#include <QPointF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 using Locker = QMutexLocker<std::recursive_mutex>;
 constexpr int kMarkerTickMs = 1000;
 constexpr double kTargetZoom = 16.0;
+/// The opening view takes in the nearest targets up to this far from its centre.
+constexpr double kOpeningReachNm = 3.0;
 } // namespace
 
 TMarkerKind MarkerKindOf(const TMarkerItem& item, bool own) {
@@ -132,21 +138,26 @@ void TMapPage::Update_Markers() {
         FMarkerOwnUpdate = false;
     }
     bool changed = false;
-    if (ownUpdate) {
-        Show_OwnPosition(own);
-        changed = true;
-    }
     if (FDataLinkActive) FActivityAngle = FActivityAngle == 0 ? 25 : 0;
     // One batch, one repaint: the window draws what the list holds after this. Removals first,
     // so a target that aged out and came back before this batch keeps its new marker.
     for (const std::int32_t m : std::as_const(removed))
         changed = FMarkerList.remove(m) || changed;
+    TRxLists& store = m_controller.RxLists();
     for (const TMarkerItem& item : std::as_const(added)) {
         TMapMarker& m = FMarkerList[item.iMMSI];
         m.Item = item;
+        const auto target = store.Target(item.iMMSI);
+        m.SOG = target ? target->SOG : AIS_NA_SOG;
         m.Kind = MarkerKindOf(item, false);
         m.Heading = MarkerHeading(item.COG);
         m.Visible = !(FShowMovingOnly && !item.Moving);
+        changed = true;
+    }
+    // The own ship last: its first position opens the view around it and the targets just
+    // drawn.
+    if (ownUpdate) {
+        Show_OwnPosition(own);
         changed = true;
     }
     if (changed) emit markersChanged();
@@ -167,19 +178,64 @@ void TMapPage::Show_OwnPosition(const TMarkerItem& item) {
         if (FLastCamera.Zoom == 0) FLastCamera.Zoom = 13;
         emit centerOn(FLastCamera.Lat, FLastCamera.Lon);
     }
-    FOwnShipMarker = TMapMarker{item, TMarkerKind::Own, MarkerHeading(item.COG), true};
+    FOwnShipMarker = TMapMarker{item, TMarkerKind::Own, MarkerHeading(item.COG), true,
+                                m_controller.RxLists().OwnPosition().SOG};
 }
 
 void TMapPage::onShipListUpdated() {
     QSet<std::int32_t> alarms;
+    TRxLists& store = m_controller.RxLists();
+    const TGeoCoord own = store.OwnPosition();
+    const bool ownKnown = own.Lat != AIS_NA_LAT && own.Lon != AIS_NA_LON;
     {
-        TRxLists& store = m_controller.RxLists();
         const QMutexLocker lock(&store.CriticalSect_ShipList_Sort);
         for (const TShipSortListItem& item : store.ShipList_Sort())
             if (item.CpaAlarm) alarms.insert(item.MMSI);
     }
-    if (alarms != FAlarmTargets) {
+    if (alarms != FAlarmTargets || ownKnown != FOwnPositionKnown) {
         FAlarmTargets = std::move(alarms);
+        FOwnPositionKnown = ownKnown;
         emit markersChanged();
     }
+}
+
+QString TMapPage::CpaNote() const {
+    return FOwnPositionKnown ? QString() : QStringLiteral("No own position: CPA not available");
+}
+
+QStringList TMapPage::TargetInfo(std::int32_t mmsi) const {
+    const auto t = m_controller.RxLists().TargetOf(mmsi);
+    if (!t) return {};
+    const TAIS2_ShipInfo& s = t->Target;
+    return {
+        s.ShipName.trimmed(),
+        QStringLiteral("MMSI %1").arg(mmsi, 9, 10, QLatin1Char('0')),
+        QStringLiteral("Distance %1, bearing %2")
+            .arg(ShipListDistanceText(t->Item.Distance), ShipListBearingText(t->Item.Bearing)),
+        QStringLiteral("SOG %1, COG %2").arg(AIS_SOGText(s.SOG), AIS_COGText(s.COG)),
+        QStringLiteral("CPA %1").arg(FOwnPositionKnown ? ShipListCpaText(t->Item)
+                                                       : QStringLiteral("not available")),
+    };
+}
+
+QList<QPointF> TMapPage::OpeningPoints(double focusLat, double focusLon, int nearest) const {
+    QList<QPointF> points{{focusLon, focusLat}};
+    if (FOwnShipMarker && FOwnPositionKnown)
+        points.append({FOwnShipMarker->Item.Lon / 600000.0, FOwnShipMarker->Item.Lat / 600000.0});
+    // The nearest targets by a flat-earth distance from the focus.
+    const double k = std::cos(focusLat * M_PI / 180.0);
+    QList<std::pair<double, QPointF>> byDistance;
+    for (const TMapMarker& m : FMarkerList) {
+        if (!m.Visible || m.Item.Lat == AIS_NA_LAT || m.Item.Lon == AIS_NA_LON) continue;
+        const QPointF p(m.Item.Lon / 600000.0, m.Item.Lat / 600000.0);
+        const double d = std::hypot(p.y() - focusLat, (p.x() - focusLon) * k);
+        byDistance.append({d, p});
+    }
+    std::sort(byDistance.begin(), byDistance.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The nearest one always; more of them as long as they lie within a harbour's reach.
+    for (qsizetype i = 0; i < byDistance.size() && i < nearest; ++i)
+        if (i == 0 || byDistance[i].first * 60.0 <= kOpeningReachNm)
+            points.append(byDistance[i].second);
+    return points;
 }

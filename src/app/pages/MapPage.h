@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <optional>
 
@@ -19,8 +21,9 @@ enum class TMarkerKind { Own, SartActive, SartTest, Moving, Still };
 struct TMapMarker {
     TMarkerItem Item;
     TMarkerKind Kind = TMarkerKind::Still;
-    int Heading = 0;     ///< degrees the symbol points to, in steps of 10
-    bool Visible = true; ///< hidden by the moving filter
+    int Heading = 0;               ///< degrees the symbol points to, in steps of 10
+    bool Visible = true;           ///< hidden by the moving filter
+    std::int32_t SOG = AIS_NA_SOG; ///< speed over ground, 1/10 knot: the predictor's length
 };
 
 /// The kind of symbol of a target marker (own = false) or of the own marker.
@@ -64,6 +67,18 @@ public:
     /// Targets inside the CPA alarm limits (after the last store pass).
     const QSet<std::int32_t>& AlarmTargets() const { return FAlarmTargets; }
     bool ShowMovingOnly() const { return FShowMovingOnly; }
+    /// "No own position: CPA not available" while the store has no own position (so the alarm
+    /// rings are not simply gone); empty otherwise.
+    QString CpaNote() const;
+    /// The lines of the map's information box for a target: name, MMSI, distance and bearing,
+    /// SOG/COG, CPA/TCPA. Empty when the store does not hold it.
+    QStringList TargetInfo(std::int32_t mmsi) const;
+    /// The points the opening view is to show, as (longitude, latitude) in degrees: the focus,
+    /// the own ship (when known), the target closest to the focus and up to `nearest` targets
+    /// within three miles of it.
+    QList<QPointF> OpeningPoints(double focusLat, double focusLon, int nearest = 4) const;
+    /// The user left the map once: its camera is shown again rather than an opening view.
+    bool CameraRemembered() const { return FCameraRemembered; }
     /// "All" or "Moving": the filter in force.
     QString MovingButtonText() const;
     /// Angle of the activity icon: it rocks between 0 and 25 degrees while data flows.
@@ -122,6 +137,7 @@ private:
     QHash<std::int32_t, TMapMarker> FMarkerList;
     std::optional<TMapMarker> FOwnShipMarker;
     QSet<std::int32_t> FAlarmTargets;
+    bool FOwnPositionKnown = false;
     bool FCenterToGPS = false;
     bool FCenterFirstTime = false;
     bool FCameraRemembered = false; ///< the user left the map once: its camera is kept
