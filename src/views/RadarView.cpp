@@ -296,8 +296,16 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
     }
 
     // Marks that must stand out however many targets there are: buddies and SARTs. Texts may
-    // reach past the rim; the symbols they belong to are inside.
+    // reach past the rim; the symbols they belong to are inside. Names follow, nearest first,
+    // each only where it covers no text placed before it.
     p.setFont(small);
+    std::vector<QRectF> placed;
+    const auto free = [&placed](const QRectF& box) {
+        for (const QRectF& other : placed)
+            if (other.intersects(box)) return false;
+        placed.push_back(box);
+        return true;
+    };
     for (std::size_t i = 0; i < n; ++i) {
         const TRadarTarget& t = targets[i];
         const double r = TargetSymbolRadius(t.Kind);
@@ -311,6 +319,7 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
                                                                    : QStringLiteral("SART TEST");
             const QRectF box(at[i] + QPointF(r + 4, 2),
                              QSizeF(fm.horizontalAdvance(text) + 6, fm.height() + 2));
+            placed.push_back(box);
             p.fillRect(box, QColor(255, 255, 255, 220));
             p.setPen(t.Kind == TMarkerKind::SartActive ? kAlarm : kText);
             p.drawText(box, Qt::AlignCenter, text);
@@ -326,6 +335,7 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
             const double r = TargetSymbolRadius(t.Kind);
             const QRectF box(at[i] + QPointF(r + 4, -fm.height() / 2 - 1),
                              QSizeF(fm.horizontalAdvance(text) + 6, fm.height() + 2));
+            if (!free(box)) continue;
             p.fillRect(box, QColor(255, 255, 255, 190));
             p.drawText(box, Qt::AlignCenter, text);
         }
