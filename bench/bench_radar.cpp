@@ -2,8 +2,9 @@
 //
 // BM_RadarRepaint: one full repaint of the scope into an 800 x 800 image (rings, scale, 10,000
 // predictor lines and symbols, own ship).
-// BM_RadarTick: what the main thread does after the store's pass: the radar page reads the
-// store, the target list takes the new rows, and the scope repaints.
+// BM_RadarTick: the tick done wholly on the main thread: the radar page reads the store, the
+// target list takes the new rows, and the scope repaints synchronously (in the window a crowd's
+// targets picture is drawn on a pool thread instead; BM_RadarStall measures that).
 // BM_RadarStall: the tab shown on the offscreen screen while a worker runs the store's pass once
 // a second, as the clock does, and the main thread redraws after each; a 1 ms timer measures how
 // late the event loop gets (counter max_stall_ms, the longest stall over the run) and the most

@@ -3,6 +3,7 @@
 #include "app/pages/RadarPage.h"
 #include "views/TargetSymbols.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,25 @@ QString ringText(double nm) {
 
 } // namespace
 
+/// The targets as pictures and lines, ready to be put on a picture: worked out on the main
+/// thread (it reads the page and the symbol cache), drawn by RasterFrame on any thread.
+struct TRadarView::TTargetsFrame {
+    TScope Scope;
+    bool Compact = false;
+    std::vector<QPointF> At;
+    std::vector<TTargetSymbol> Symbols;         ///< for the predictors of a few targets
+    std::vector<QLineF> Lines, AlarmLines;      ///< the predictors of a crowd
+    std::vector<QImage> Sprites;                ///< each symbol picture once
+    std::vector<std::pair<QPoint, int>> Placed; ///< top-left corner and picture
+};
+
+/// The finished targets picture of one page state.
+struct TRadarView::TLayer {
+    TBackgroundKey Geometry;
+    quint64 Generation = 0;
+    QImage Image;
+};
+
 TRadarView::TRadarView(TRadarPage& page, QWidget* parent) : QWidget(parent), m_page(page) {
     setObjectName(QStringLiteral("RadarView_DiagnosticsRadar"));
     setMinimumSize(260, 260);
@@ -60,9 +80,10 @@ TRadarView::TRadarView(TRadarPage& page, QWidget* parent) : QWidget(parent), m_p
     setAccessibleName(QStringLiteral("Radar scope"));
     connect(&page, &TRadarPage::changed, this, [this] {
         updateDescription();
-        update();
+        pageChanged();
     });
-    connect(&page, &TRadarPage::selectionChanged, this, qOverload<>(&QWidget::update));
+    connect(&page, &TRadarPage::selectionChanged, this, &TRadarView::pageChanged);
+    m_pool.setMaxThreadCount(1);
     updateDescription();
 }
 
@@ -102,9 +123,65 @@ std::int32_t TRadarView::TargetAt(const QPointF& pos) const {
     return best;
 }
 
+TRadarView::TBackgroundKey TRadarView::geometryKey(QSizeF size, qreal dpr) const {
+    return {size.toSize(), dpr, m_page.RangeIndex(), int(std::lround(m_page.Up().Degrees * 10)),
+            m_page.OwnPositionKnown()};
+}
+
+bool TRadarView::crowded() const {
+    return m_page.OwnPositionKnown() && m_page.InRangeCount() > kCompactFrom;
+}
+
+void TRadarView::pageChanged() {
+    ++m_generation;
+    if (crowded() && isVisible()) startLayer();
+    update();
+}
+
+void TRadarView::startLayer() {
+    if (m_layerRunning) {
+        m_layerAgain = true;
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    const QSizeF area(size());
+    auto frame = PrepareFrame(Scope(area), dpr);
+    auto layer = std::make_shared<TLayer>();
+    layer->Geometry = geometryKey(area, dpr);
+    layer->Generation = m_generation;
+    m_layerRunning = true;
+    m_pool.start([this, frame, layer] {
+        layer->Image =
+            QImage(layer->Geometry.Size * layer->Geometry.Dpr, QImage::Format_ARGB32_Premultiplied);
+        layer->Image.setDevicePixelRatio(layer->Geometry.Dpr);
+        layer->Image.fill(Qt::transparent);
+        {
+            QPainter p(&layer->Image);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            RasterFrame(p, *frame);
+        }
+        QMetaObject::invokeMethod(this, [this, layer] {
+            m_layer = layer;
+            m_layerRunning = false;
+            update();
+            if (m_layerAgain) {
+                m_layerAgain = false;
+                if (m_layer->Generation != m_generation && crowded()) startLayer();
+            }
+        });
+    });
+}
+
 void TRadarView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    Paint(p, QSizeF(size()));
+    const QSizeF area(size());
+    // A crowd is drawn on the pool after each change; the picture of the latest finished state
+    // goes on screen while the next one is drawn (at most a pass behind). A new range or
+    // orientation, or a first picture, is drawn here at once.
+    const bool fromLayer =
+        crowded() && m_layer && m_layer->Geometry == geometryKey(area, devicePixelRatioF());
+    Paint(p, area, fromLayer ? &m_layer->Image : nullptr);
+    if (crowded() && (!m_layer || m_layer->Generation != m_generation)) startLayer();
     if (hasFocus()) {
         p.setPen(QPen(QColor(0x23, 0x4A, 0x70), 2));
         p.setBrush(Qt::NoBrush);
@@ -186,7 +263,96 @@ void TRadarView::paintBackground(QPainter& p, QSizeF size, const TScope& s) cons
                note);
 }
 
-void TRadarView::Paint(QPainter& p, QSizeF size) const {
+std::shared_ptr<TRadarView::TTargetsFrame> TRadarView::PrepareFrame(const TScope& s,
+                                                                    qreal dpr) const {
+    auto f = std::make_shared<TTargetsFrame>();
+    const auto& targets = m_page.Targets();
+    const std::size_t n = m_page.InRangeCount();
+    const std::int32_t selected = m_page.Selected();
+    const double ppn = s.PixelsPerNm();
+    f->Scope = s;
+    f->Compact = n > kCompactFrom;
+    f->At.resize(n);
+    f->Symbols.resize(n);
+    f->Placed.reserve(n);
+    QHash<qint64, int> spriteIndex;
+    const double rim2 = s.RadiusPx * s.RadiusPx;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TRadarTarget& t = targets[i];
+        const QPointF at = s.ToScreen(t.DistanceNm, t.BearingDeg);
+        f->At[i] = at;
+        // The map's symbols, turned by the scope's orientation.
+        const TTargetSymbol sym{
+            t.Kind,
+            int(std::lround(s.ScreenAngle(t.HeadingDeg))) % 360,
+            t.HasVector ? int(std::lround(s.ScreenAngle(t.CogDeg))) % 360 : -1,
+            t.HasVector ? t.SogKnots : -1.0,
+            t.CpaAlarm,
+            t.MMSI == selected,
+        };
+        f->Symbols[i] = sym;
+        const bool predictor = HasPredictor(sym, ppn);
+        if (predictor && f->Compact) {
+            QPointF end = s.PredictorEnd(at, t.CogDeg, t.SogKnots, PredictorMinutes);
+            const QPointF e = end - s.Centre;
+            if (e.x() * e.x() + e.y() * e.y() > rim2) {
+                // Where the line from the target (inside) leaves the disc.
+                const QPointF a = at - s.Centre, d = end - at;
+                const double qa = d.x() * d.x() + d.y() * d.y();
+                const double qb = 2 * (a.x() * d.x() + a.y() * d.y());
+                const double qc = a.x() * a.x() + a.y() * a.y() - rim2;
+                const double k = (-qb + std::sqrt(std::max(0.0, qb * qb - 4 * qa * qc))) / (2 * qa);
+                end = at + d * std::clamp(k, 0.0, 1.0);
+            }
+            (t.CpaAlarm ? f->AlarmLines : f->Lines).push_back(QLineF(at, end));
+        }
+        const QPixmap& sprite = TargetSymbolSprite(sym.Kind, sym.HeadingDeg, sym.Alarm,
+                                                   sym.Selected, f->Compact, dpr, !predictor);
+        const qint64 key = sprite.cacheKey();
+        auto it = spriteIndex.constFind(key);
+        if (it == spriteIndex.cend()) {
+            auto image = m_spriteImages.constFind(key);
+            if (image == m_spriteImages.cend())
+                image = m_spriteImages.insert(key, sprite.toImage());
+            f->Sprites.push_back(*image);
+            it = spriteIndex.insert(key, int(f->Sprites.size()) - 1);
+        }
+        const QSizeF sz = sprite.deviceIndependentSize();
+        // Whole pixels: a picture at a fractional place is resampled, at a whole one copied.
+        f->Placed.emplace_back(QPoint(int(std::lround(at.x() - sz.width() / 2)),
+                                      int(std::lround(at.y() - sz.height() / 2))),
+                               *it);
+    }
+    return f;
+}
+
+void TRadarView::RasterFrame(QPainter& p, const TTargetsFrame& f) {
+    // Predictor lines under the symbols, ending at the rim. A crowd gets them as two batches of
+    // thin lines without anti-aliasing (in the map's colours): at thousands of targets they are
+    // texture, and one call per line would take longer than a frame.
+    const TScope& s = f.Scope;
+    if (f.Compact) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(kVector, 1.0));
+        p.drawLines(f.Lines.data(), int(f.Lines.size()));
+        p.setPen(QPen(kAlarm, 1.0));
+        p.drawLines(f.AlarmLines.data(), int(f.AlarmLines.size()));
+        p.setRenderHint(QPainter::Antialiasing, true);
+    } else {
+        p.save();
+        p.setClipRegion(QRegion(QRectF(s.Centre.x() - s.RadiusPx, s.Centre.y() - s.RadiusPx,
+                                       2 * s.RadiusPx, 2 * s.RadiusPx)
+                                    .toRect(),
+                                QRegion::Ellipse));
+        for (std::size_t i = 0; i < f.Symbols.size(); ++i)
+            PaintPredictor(p, f.At[i], f.Symbols[i], s.PixelsPerNm());
+        p.restore();
+    }
+    for (const auto& [corner, sprite] : f.Placed)
+        p.drawImage(corner, f.Sprites[std::size_t(sprite)]);
+}
+
+void TRadarView::Paint(QPainter& p, QSizeF size, const QImage* layer) const {
     const TScope s = Scope(size);
     const bool own = m_page.OwnPositionKnown();
     // The scope without targets changes with the size, range and orientation only: drawn once
@@ -226,74 +392,14 @@ void TRadarView::Paint(QPainter& p, QSizeF size) const {
 
     const auto& targets = m_page.Targets();
     const std::size_t n = m_page.InRangeCount();
-    const bool compact = n > kCompactFrom;
-    // The map's symbols, turned by the scope's orientation.
-    const std::int32_t selected = m_page.Selected();
     const double ppn = s.PixelsPerNm();
+    if (layer)
+        p.drawImage(QPointF(0, 0), *layer);
+    else
+        RasterFrame(p, *PrepareFrame(s, dpr));
     std::vector<QPointF> at(n);
-    std::vector<TTargetSymbol> symbols(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const TRadarTarget& t = targets[i];
-        at[i] = s.ToScreen(t.DistanceNm, t.BearingDeg);
-        symbols[i] = TTargetSymbol{
-            t.Kind,
-            int(std::lround(s.ScreenAngle(t.HeadingDeg))) % 360,
-            t.HasVector ? int(std::lround(s.ScreenAngle(t.CogDeg))) % 360 : -1,
-            t.HasVector ? t.SogKnots : -1.0,
-            t.CpaAlarm,
-            t.MMSI == selected,
-        };
-    }
-    // Predictor lines under the symbols, ending at the rim. A crowd gets them as two batches of
-    // thin lines without anti-aliasing (in the map's colours): at thousands of targets they are
-    // texture, and one call per line would take longer than a frame.
-    if (compact) {
-        std::vector<QLineF> lines, alarmLines;
-        lines.reserve(n);
-        const double rim2 = s.RadiusPx * s.RadiusPx;
-        for (std::size_t i = 0; i < n; ++i) {
-            const TRadarTarget& t = targets[i];
-            if (!HasPredictor(symbols[i], ppn)) continue;
-            QPointF end = s.PredictorEnd(at[i], t.CogDeg, t.SogKnots, PredictorMinutes);
-            const QPointF e = end - s.Centre;
-            if (e.x() * e.x() + e.y() * e.y() > rim2) {
-                // Where the line from the target (inside) leaves the disc.
-                const QPointF a = at[i] - s.Centre, d = end - at[i];
-                const double qa = d.x() * d.x() + d.y() * d.y();
-                const double qb = 2 * (a.x() * d.x() + a.y() * d.y());
-                const double qc = a.x() * a.x() + a.y() * a.y() - rim2;
-                const double k = (-qb + std::sqrt(std::max(0.0, qb * qb - 4 * qa * qc))) / (2 * qa);
-                end = at[i] + d * std::clamp(k, 0.0, 1.0);
-            }
-            (t.CpaAlarm ? alarmLines : lines).push_back(QLineF(at[i], end));
-        }
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(kVector, 1.0));
-        p.drawLines(lines.data(), int(lines.size()));
-        p.setPen(QPen(kAlarm, 1.0));
-        p.drawLines(alarmLines.data(), int(alarmLines.size()));
-        p.setRenderHint(QPainter::Antialiasing, true);
-    } else {
-        p.save();
-        p.setClipRegion(QRegion(QRectF(s.Centre.x() - s.RadiusPx, s.Centre.y() - s.RadiusPx,
-                                       2 * s.RadiusPx, 2 * s.RadiusPx)
-                                    .toRect(),
-                                QRegion::Ellipse));
-        for (std::size_t i = 0; i < n; ++i)
-            PaintPredictor(p, at[i], symbols[i], ppn);
-        p.restore();
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const TTargetSymbol& sym = symbols[i];
-        const QPixmap& sprite =
-            TargetSymbolSprite(sym.Kind, sym.HeadingDeg, sym.Alarm, sym.Selected, compact, dpr,
-                               !HasPredictor(sym, ppn));
-        const QSizeF sz = sprite.deviceIndependentSize();
-        // Whole pixels: a picture at a fractional place is resampled, at a whole one copied.
-        p.drawPixmap(QPoint(int(std::lround(at[i].x() - sz.width() / 2)),
-                            int(std::lround(at[i].y() - sz.height() / 2))),
-                     sprite);
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        at[i] = s.ToScreen(targets[i].DistanceNm, targets[i].BearingDeg);
 
     // Marks that must stand out however many targets there are: buddies and SARTs. Texts may
     // reach past the rim; the symbols they belong to are inside. Names follow, nearest first,

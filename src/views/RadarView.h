@@ -3,8 +3,10 @@
 #include "ais/RadarGeometry.h"
 
 #include <QImage>
+#include <QThreadPool>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class TRadarPage;
 
@@ -21,8 +23,9 @@ public:
     Radar::TScope Scope() const { return Scope(QSizeF(size())); }
     /// The target drawn under a widget position, -1 when none.
     std::int32_t TargetAt(const QPointF& pos) const;
-    /// Draws the whole view into a painter of a device of this size.
-    void Paint(QPainter& p, QSizeF size) const;
+    /// Draws the whole view into a painter of a device of this size; `layer`, when given, is a
+    /// finished picture of the targets to use instead of drawing them.
+    void Paint(QPainter& p, QSizeF size, const QImage* layer = nullptr) const;
 
     QSize sizeHint() const override { return {520, 520}; }
 
@@ -33,7 +36,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct TTargetsFrame;
+    struct TLayer;
     void updateDescription();
+    void pageChanged();
+    bool crowded() const;
+    /// Draws the targets picture of the page as it is now on the pool.
+    void startLayer();
+    std::shared_ptr<TTargetsFrame> PrepareFrame(const Radar::TScope& s, qreal dpr) const;
+    static void RasterFrame(QPainter& p, const TTargetsFrame& frame);
     /// Rings, bearing scale and corner texts: the scope without targets.
     void paintBackground(QPainter& p, QSizeF size, const Radar::TScope& s) const;
 
@@ -45,9 +56,17 @@ private:
         bool Own = false;
         bool operator==(const TBackgroundKey&) const = default;
     };
-    mutable QImage m_background;
-    mutable TBackgroundKey m_backgroundKey;
-
+    TBackgroundKey geometryKey(QSizeF size, qreal dpr) const;
     TRadarPage& m_page;
     int m_wheelRest = 0; ///< wheel angle not yet turned into a range step
+    mutable QImage m_background;
+    mutable TBackgroundKey m_backgroundKey;
+    /// The symbol pictures as images, which the pool may read (pixmaps belong to this thread).
+    mutable QHash<qint64, QImage> m_spriteImages;
+    quint64 m_generation = 0; ///< counts page changes
+    std::shared_ptr<TLayer> m_layer;
+    bool m_layerRunning = false;
+    bool m_layerAgain = false;
+    /// Last, so that it is destroyed first: its destructor waits for a picture being drawn.
+    QThreadPool m_pool;
 };
