@@ -152,6 +152,9 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) 
     window.ShowDiagnosticsTab(TDiagTab::Radar);
     window.radarPage().SetRangeIndex(5);
     settle(1500);
+    if (!window.radarPage().Targets().empty())
+        window.radarPage().Select(window.radarPage().Targets().front().MMSI);
+    settle(300);
     shooter.shoot(&window, QStringLiteral("16-radarscreen"));
 
     window.ShowPage(TMainPage::StaticData);
