@@ -56,6 +56,15 @@ TAIS_ShipMsg Name(std::int32_t mmsi, const QString& name) {
     return m;
 }
 
+/// Pixels of the still target's hull colour, which nothing else on the scope uses.
+int StillPixels(const QImage& picture) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixelColor(x, y) == QColor(0x6B, 0x7A, 0x88);
+    return n;
+}
+
 struct Rig {
     Rig() {
         TControllerOptions options;
@@ -120,6 +129,7 @@ private slots:
     void ownPositionLostShowsNoTargets();
     void buddyFlagSurvivesPasses();
     void drawnWithinTheScopeOnly();
+    void crowdFollowsRangeAndPosition();
 };
 
 void TstRadar::clickShowsTheTarget_data() {
@@ -325,20 +335,42 @@ void TstRadar::drawnWithinTheScopeOnly() {
     const QImage image = render();
     QVERIFY(image.pixelColor(s2.ToScreen(2, 90).toPoint()) ==
             image.pixelColor(s2.ToScreen(2, 80).toPoint()));
-    // Without an own position the disc holds no symbols at all: count the pixels of the still
-    // target's hull colour, which nothing else on the scope uses.
-    const auto stillPixels = [](const QImage& picture) {
-        int n = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                n += picture.pixelColor(x, y) == QColor(0x6B, 0x7A, 0x88);
-        return n;
-    };
+    // Without an own position the disc holds no symbols at all.
     r.page->StepRange(1);
-    QVERIFY(stillPixels(render()) > 10);
+    QVERIFY(StillPixels(render()) > 10);
     r.ownLost();
     r.tick();
-    QCOMPARE(stillPixels(render()), 0);
+    QCOMPARE(StillPixels(render()), 0);
+}
+
+// A crowd's targets are drawn on a pool thread and the window shows the latest finished
+// picture: that picture must never stand in for another range or for a lost own position.
+void TstRadar::crowdFollowsRangeAndPosition() {
+    Rig r;
+    QVERIFY(r.show());
+    r.own();
+    // 2,000 still targets on a ring 2 nm out.
+    for (int k = 0; k < 2000; ++k) {
+        const double a = k * 2 * std::numbers::pi / 2000;
+        r.store().Add_New(Position(211100000 + k, 2 * std::sin(a), 2 * std::cos(a), 0, 3600));
+    }
+    r.tick();
+    QCOMPARE(r.page->InRangeCount(), std::size_t(2000));
+    QVERIFY(StillPixels(r.view().grab().toImage()) > 1000);
+    QTest::qWait(300); // the pool's picture of this state is ready by now, or the view draws
+    QVERIFY(StillPixels(r.view().grab().toImage()) > 1000);
+
+    // At 1.5 nm the ring lies beyond the rim: nothing of it may show, picture or not.
+    QTest::keyClick(&r.view(), Qt::Key_Minus);
+    QCOMPARE(r.page->InRangeCount(), std::size_t(0));
+    QCOMPARE(StillPixels(r.view().grab().toImage()), 0);
+    QTest::keyClick(&r.view(), Qt::Key_Plus);
+    QVERIFY(StillPixels(r.view().grab().toImage()) > 1000);
+    QTest::qWait(300);
+
+    r.ownLost();
+    r.tick();
+    QCOMPARE(StillPixels(r.view().grab().toImage()), 0);
 }
 
 QTEST_MAIN(TstRadar)
