@@ -268,8 +268,7 @@ TMarkerItem TRxLists::MarkerOf(const TAIS2_ShipInfo& t) {
         .Lat = t.Lat,
         .Lon = t.Lon,
         .COG = cog,
-        // Such devices stay visible under the map's moving-only filter.
-        .Moving = moving || t.NavStatus == 14 || IsSartMMSI(t.MMSI),
+        .Moving = MarkerMoving(t),
         .NavStatus = t.NavStatus,
         .Titel = t.ShipName,
         .Untertitel = AIS_SOGText(t.SOG),

@@ -62,6 +62,11 @@ public:
     std::optional<TMarkerItem> Get_MarkerItem(std::int32_t mmsi) const;
     /// The marker of a target record.
     static TMarkerItem MarkerOf(const TAIS2_ShipInfo& t);
+    /// Whether a target's marker counts as moving: above 1 knot, or an AIS-SART, MOB or EPIRB
+    /// device (those stay visible under the map's moving-only filter).
+    static bool MarkerMoving(const TAIS2_ShipInfo& t) {
+        return t.SOG >= 11 || t.NavStatus == 14 || IsSartMMSI(t.MMSI);
+    }
 
     // Properties. Each takes the lock that guards it, so callers may hold it or not.
     TGeoCoord OwnPosition() const;

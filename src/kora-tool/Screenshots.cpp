@@ -3,6 +3,7 @@
 #include "app/Controller.h"
 #include "app/pages/InformationPopup.h"
 #include "app/pages/MapPage.h"
+#include "app/pages/RadarPage.h"
 #include "app/pages/ShipListPage.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
@@ -147,6 +148,14 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) 
     shooter.shoot(&targets.map(), QStringLiteral("15-map-grid"));
     targets.map().close();
     targets.shipList().close();
+    // The radar tab once the traffic is in; the whole scenario lies within 6 nm.
+    window.ShowDiagnosticsTab(TDiagTab::Radar);
+    window.radarPage().SetRangeIndex(5);
+    settle(1500);
+    if (!window.radarPage().Targets().empty())
+        window.radarPage().Select(window.radarPage().Targets().front().MMSI);
+    settle(300);
+    shooter.shoot(&window, QStringLiteral("16-radarscreen"));
 
     window.ShowPage(TMainPage::StaticData);
     window.form().Button_Info->click();

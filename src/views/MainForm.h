@@ -23,6 +23,7 @@ class TVerInfoPopup;
 class TConfigPage;
 class TCloudPage;
 class TAdminMode;
+class TRadarPage;
 class TTargetWindows;
 class QToolButton;
 class QFrame;
@@ -49,6 +50,8 @@ public:
     TConfigPage& configPage() { return *m_config; }
     TAdminMode& adminMode() { return *m_admin; }
     TCloudPage& cloudPage() { return *m_cloud; }
+    /// The radar tab's page (its buddy marks are set through SetBuddies).
+    TRadarPage& radarPage() { return *m_radar; }
 
     /// Shows a main page (and a tab of it), as the navigation does.
     void ShowPage(TMainPage page);
@@ -108,6 +111,7 @@ private:
     TConfigPage* m_config = nullptr;
     TCloudPage* m_cloud = nullptr;
     TAdminMode* m_admin = nullptr;
+    TRadarPage* m_radar = nullptr;
     TTargetWindows* m_targets = nullptr;
     bool m_shown = false;
     bool m_syncing = false;

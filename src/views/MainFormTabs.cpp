@@ -11,6 +11,7 @@
 #include "app/pages/FlashPage.h"
 #include "app/pages/GnssPage.h"
 #include "app/pages/InterfacesPage.h"
+#include "app/pages/RadarPage.h"
 #include "app/pages/SentDataPage.h"
 #include "app/pages/TransmitterPage.h"
 #include "app/pages/WiFiModulePage.h"
@@ -26,6 +27,7 @@
 #include "views/FlashTab.h"
 #include "views/InterfacesTab.h"
 #include "views/PlaceholderPages.h"
+#include "views/RadarTab.h"
 #include "views/Styles.h"
 #include "views/TransmitterTab.h"
 #include "views/WiFiG1Tab.h"
@@ -73,5 +75,7 @@ void TMainForm::CreateTabs() {
     m_diagnostics->SetTabContent(TDiagTab::Gnss, new TDiagGnssTab(*gnss));
     m_diagnostics->SetTabContent(TDiagTab::SentData, new TDiagSentTab(*sent));
     m_diagnostics->SetTabContent(TDiagTab::ReceivedData, receivedTab);
+    m_radar = new TRadarPage(m_controller, this);
+    m_diagnostics->SetTabContent(TDiagTab::Radar, new TRadarTab(*m_radar));
     WireDiagnostics(*this, {status, gnss, sent, statusTab, receivedTab});
 }
