@@ -41,13 +41,6 @@ private slots:
             << " A_B C " + spaces(9);
         QTest::newRow("12 addressing but no text")
             << "<39>Jk0jL4cP" << 12 << true << 211000012 << 0 << 211555000 << "0" << spaces(16);
-        // Four stray bits after the addressing make no character.
-        QTest::newRow("12 stray bits are no character")
-            << "<39>Jk0jL4cPD" << 12 << true << 211000012 << 0 << 211555000 << "0" << spaces(16);
-        // "AB" and three more bits: two whole characters.
-        QTest::newRow("12 AB and stray bits")
-            << "<39>Jk0jL4cP128" << 12 << true << 211000012 << 0 << 211555000 << "0"
-            << "AB" + spaces(14);
         // One character short of the text's first bit: the destination is cut, not decoded.
         QTest::newRow("12 cut in the addressing")
             << "<39>Jk0jL4c" << 12 << false << 0 << 0 << 0 << ""

@@ -36,12 +36,29 @@ bool VdmFields(std::string_view line, int& count, std::string_view& payload) {
 
 TMessenger::TMessenger(TKoraController& controller, QObject* parent)
     : QObject(parent), m_controller(controller) {
+    m_historySave = new QTimer(this);
+    m_historySave->setSingleShot(true);
+    m_historySave->setInterval(2000);
+    connect(m_historySave, &QTimer::timeout, this, &TMessenger::saveHistory);
     ownMMSI = [this] { return m_controller.Answers.hasMMSI ? m_controller.Answers.MMSI.iMMSI : 0; };
     connect(&controller, &TKoraController::lineReceived, this, &TMessenger::LineReceived);
     connect(&controller, &TKoraController::shipListUpdated, this, &TMessenger::StoreUpdated);
 }
 
-TMessenger::~TMessenger() = default;
+TMessenger::~TMessenger() {
+    m_history.Save();
+}
+
+void TMessenger::historyChanging() {
+    if (!m_historySave->isActive()) m_historySave->start();
+}
+
+void TMessenger::saveHistory() {
+    // A failure is told once, not at every text that follows.
+    if (m_history.Save() || m_history.Problem() == m_historyProblemTold) return;
+    m_historyProblemTold = m_history.Problem();
+    emit problem(m_historyProblemTold);
+}
 
 void TMessenger::Open(const QString& folder) {
     const QDir dir(folder);
@@ -202,7 +219,7 @@ void TMessenger::StoreUpdated() {
         filled = true;
     }
     if (filled) {
-        m_history.Save();
+        historyChanging();
         emit historyChanged();
     }
 }
@@ -258,8 +275,7 @@ void TMessenger::takeSafetyText(std::int32_t mmsi, const QString& text, bool add
         }
     }
     m_history.Add(e);
-    if (!m_history.Problem().isEmpty() && m_history.Entries().size() == 1)
-        emit problem(m_history.Problem());
+    historyChanging();
     emit historyChanged();
     emit unreadChanged(UnreadCount());
 
@@ -289,6 +305,7 @@ void TMessenger::takeSafetyText(std::int32_t mmsi, const QString& text, bool add
 void TMessenger::MarkAllRead() {
     if (UnreadCount() == 0) return;
     m_history.MarkAllRead();
+    historyChanging();
     emit historyChanged();
     emit unreadChanged(0);
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class TKoraController;
@@ -93,6 +94,9 @@ private:
     void give(TNotifyEvent event, const QString& title, const QString& text, std::int32_t mmsi);
     void rebuildBuddySet();
     void saveSettings();
+    /// The history reaches its file a moment after a change, once for a burst of them.
+    void historyChanging();
+    void saveHistory();
 
     TKoraController& m_controller;
     TBuddyList m_buddies;
@@ -107,4 +111,6 @@ private:
     /// (MMSI, text) -> when it last notified: a SART repeats its text every minute.
     QHash<QString, QDateTime> m_lastTextNotice;
     TNMEA2_VDX_MultiList m_multi;
+    QTimer* m_historySave;
+    QString m_historyProblemTold;
 };

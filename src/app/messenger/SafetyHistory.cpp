@@ -51,6 +51,7 @@ bool TSafetyHistory::Open(const QString& path) {
     m_path = path;
     m_problem.clear();
     m_writable = true;
+    m_dirty = false;
     m_entries.clear();
     const JsonStore::TLoadResult r = JsonStore::Load(path, kFormat);
     if (r.state == JsonStore::TLoad::Damaged) {
@@ -96,23 +97,23 @@ int TSafetyHistory::UnreadCount() const {
 void TSafetyHistory::Add(const TSafetyEntry& e) {
     m_entries.append(e);
     if (m_entries.size() > Limit) m_entries.remove(0, m_entries.size() - Limit);
-    Save();
+    m_dirty = true;
 }
 
 void TSafetyHistory::MarkAllRead() {
     bool changed = false;
     for (TSafetyEntry& e : m_entries)
         if (!e.Read) e.Read = changed = true;
-    if (changed) Save();
+    m_dirty |= changed;
 }
 
 void TSafetyHistory::Clear() {
     m_entries.clear();
-    Save();
+    m_dirty = true;
 }
 
 bool TSafetyHistory::Save() {
-    if (m_path.isEmpty()) return true;
+    if (m_path.isEmpty() || !m_dirty) return true;
     if (!m_writable) return false;
     QJsonArray list;
     for (const TSafetyEntry& e : m_entries) {
@@ -136,6 +137,7 @@ bool TSafetyHistory::Save() {
             QStringLiteral("The message history could not be saved to %1: %2").arg(m_path, error);
         return false;
     }
+    m_dirty = false;
     return true;
 }
 

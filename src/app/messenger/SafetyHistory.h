@@ -35,8 +35,9 @@ struct TSafetyEntry {
     bool operator==(const TSafetyEntry&) const = default;
 };
 
-/// The safety texts received, oldest first, the newest Limit kept. Kept in a JSON file that is
-/// written after each change; a damaged file is moved aside and reported.
+/// The safety texts received, oldest first, the newest Limit kept. Kept in a JSON file that its
+/// owner writes with Save (a burst of texts is one write, not one per text); a damaged file is
+/// moved aside and reported.
 class TSafetyHistory {
 public:
     static constexpr int Limit = 1000;
@@ -45,13 +46,18 @@ public:
     QString Problem() const { return m_problem; }
 
     const QList<TSafetyEntry>& Entries() const { return m_entries; }
-    /// The entries to fill in afterwards (a sender's position that came late); Save after.
-    QList<TSafetyEntry>& EntriesToUpdate() { return m_entries; }
+    /// The entries to fill in afterwards (a sender's position that came late).
+    QList<TSafetyEntry>& EntriesToUpdate() {
+        m_dirty = true;
+        return m_entries;
+    }
     int UnreadCount() const;
     void Add(const TSafetyEntry& e);
     void MarkAllRead();
     void Clear();
+    /// Writes the file when something changed since the last write.
     bool Save();
+    bool Dirty() const { return m_dirty; }
 
     /// The whole history as CSV (RFC 4180 quoting, UTC times, distances in nautical miles).
     QString ToCsv() const;
@@ -61,5 +67,6 @@ private:
     QString m_path;
     QString m_problem;
     bool m_writable = true;
+    bool m_dirty = false;
     QList<TSafetyEntry> m_entries;
 };
