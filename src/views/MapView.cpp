@@ -4,6 +4,7 @@
 #include "map/WebMercator.h"
 #include "views/TargetPictures.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -285,6 +286,15 @@ void TMapView::paintMarkers(QPainter& p) {
         const QSizeF size = sprite.deviceIndependentSize();
         p.drawPixmap(QPointF(s.at.x() - size.width() / 2, s.at.y() - size.height() / 2), sprite);
     }
+    if (IsBuddy) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(0x7B, 0x3F, 0xB5), 2.5));
+        p.setBrush(Qt::NoBrush);
+        for (const TShown& s : shown)
+            if (IsBuddy(s.mmsi)) p.drawEllipse(s.at, 15.0, 15.0);
+        p.restore();
+    }
     const auto& own = m_page->OwnMarker();
     if (own)
         DrawMarkerSymbol(p, ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0),
@@ -305,7 +315,9 @@ void TMapView::paintMarkers(QPainter& p) {
         p.drawText(box, Qt::AlignCenter, text);
     };
     for (const TShown& s : shown)
-        label(s.at, s.marker->Item.Titel);
+        label(s.at, IsBuddy && IsBuddy(s.mmsi)
+                        ? QStringLiteral("★ ") + s.marker->Item.Titel.trimmed()
+                        : s.marker->Item.Titel);
     if (own) label(ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0), own->Item.Titel);
 }
 
@@ -361,6 +373,11 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event) {
     }
     const std::int32_t mmsi = MarkerAt(event->position());
     if (mmsi >= 0) emit markerClicked(mmsi);
+}
+
+void TMapView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::int32_t mmsi = MarkerAt(event->pos());
+    if (mmsi >= 0) emit markerContextMenu(mmsi, event->globalPos());
 }
 
 void TMapView::wheelEvent(QWheelEvent* event) {

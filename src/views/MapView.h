@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class TCoastline;
@@ -40,8 +41,13 @@ public:
     /// The MMSI ringed as selected (-1 none).
     void SetSelected(std::int32_t mmsi);
 
+    /// Whether a target is one of the user's buddies (a violet ring, a star in its label).
+    std::function<bool(std::int32_t mmsi)> IsBuddy;
+
 signals:
     void markerClicked(std::int32_t mmsi);
+    /// The context menu was asked for over a target's marker.
+    void markerContextMenu(std::int32_t mmsi, const QPoint& globalPos);
     void cameraChanged();
 
 protected:
@@ -51,6 +57,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QPointF worldToScreen(const QPointF& world) const;
