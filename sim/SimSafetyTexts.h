@@ -30,7 +30,7 @@ private:
     int m_nowMs = 0;
     int m_warningIndex = 0;
     int m_sequentialId = 0;
-    Schedule m_sartPosition{60000, 2000};
+    Schedule m_sartPosition{30000, 2000};
     Schedule m_sartTest{240000, 12000};
     Schedule m_warning{180000, 8000};
     Schedule m_addressed{300000, 16000};

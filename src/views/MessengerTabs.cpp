@@ -129,6 +129,12 @@ TBuddiesTab::TBuddiesTab(TMessenger& messenger, QWidget* parent)
     connect(m_mmsi, &QLineEdit::returnPressed, this, &TBuddiesTab::add);
     connect(m_name, &QLineEdit::returnPressed, this, &TBuddiesTab::add);
     connect(m_mmsi, &QLineEdit::textChanged, m_error, &QLabel::hide);
+    // A target the store knows offers its name.
+    connect(m_mmsi, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const auto mmsi = TBuddyList::ParseMMSI(text);
+        const QString known = mmsi ? m_messenger.StoreName(*mmsi) : QString();
+        m_name->setPlaceholderText(known.isEmpty() ? QStringLiteral("Name (optional)") : known);
+    });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, updateButtons);
     connect(m_model, &QAbstractItemModel::modelReset, this, updateButtons);
     connect(m_model, &QAbstractItemModel::dataChanged, this, updateButtons);
@@ -334,7 +340,8 @@ void TMessengerSettingsTab::showSettings() {
     m_safety->setChecked(s.SafetyMessage);
     m_sart->setChecked(s.SartMob);
     m_cpa->setChecked(s.CpaAlarm);
-    m_desktop->setChecked(s.ViaDesktop);
+    // Without a tray the box stays off, and the saved choice stays for a desktop that has one.
+    m_desktop->setChecked(s.ViaDesktop && m_desktop->isEnabled());
     m_sound->setChecked(s.ViaSound);
     m_banner->setChecked(s.ViaBanner);
     m_quiet->setChecked(s.QuietHours);
@@ -354,7 +361,7 @@ void TMessengerSettingsTab::store() {
     s.SafetyMessage = m_safety->isChecked();
     s.SartMob = m_sart->isChecked();
     s.CpaAlarm = m_cpa->isChecked();
-    s.ViaDesktop = m_desktop->isChecked();
+    if (m_desktop->isEnabled()) s.ViaDesktop = m_desktop->isChecked();
     s.ViaSound = m_sound->isChecked();
     s.ViaBanner = m_banner->isChecked();
     s.QuietHours = m_quiet->isChecked();

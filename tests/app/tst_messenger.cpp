@@ -308,6 +308,10 @@ void TstMessenger::sampleLogFillsHistory() {
     const TSafetyEntry addressed = *find(QStringLiteral("CALL ON CH 72"));
     QVERIFY(addressed.Addressed);
     QCOMPARE(addressed.MMSI, 211876540);
+    // The sender's name is taken from the store, also when its static data came after the text.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return find(QStringLiteral("CALL ON CH 72"))->Name == QStringLiteral("SEESTERN"); },
+        10000));
     const auto broadcast = find(QStringLiteral("DREDGER AT WORK"));
     QVERIFY(broadcast);
     QVERIFY(!broadcast->Addressed);

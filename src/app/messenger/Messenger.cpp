@@ -203,11 +203,16 @@ void TMessenger::StoreUpdated() {
     }
     m_cpaAlarms = alarms;
 
-    // A sender whose position came after its text: fill it in while the text is new.
+    // A sender whose name or position came after its text: fill them in while the text is new.
     QList<TSafetyEntry>& entries = m_history.EntriesToUpdate();
     bool filled = false;
     for (qsizetype i = entries.size() - 1; i >= 0 && entries[i].Received.secsTo(t) < 600; --i) {
         TSafetyEntry& e = entries[i];
+        if (e.HasPosition() && !e.Name.isEmpty()) continue;
+        if (e.Name.isEmpty()) {
+            e.Name = StoreName(e.MMSI);
+            filled |= !e.Name.isEmpty();
+        }
         if (e.HasPosition()) continue;
         const auto at = store.TargetOf(e.MMSI);
         if (!at || at->Target.Lat == 54600000 || at->Target.Lon == 108600000) continue;
@@ -215,10 +220,10 @@ void TMessenger::StoreUpdated() {
         e.Lon = at->Target.Lon;
         e.Distance = at->Item.Valid ? at->Item.Distance : -1;
         e.Bearing = at->Item.Valid ? at->Item.Bearing : -1;
-        if (e.Name.isEmpty()) e.Name = StoreName(e.MMSI);
         filled = true;
     }
     if (filled) {
+        m_history.Touch();
         historyChanging();
         emit historyChanged();
     }

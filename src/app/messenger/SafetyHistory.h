@@ -46,11 +46,10 @@ public:
     QString Problem() const { return m_problem; }
 
     const QList<TSafetyEntry>& Entries() const { return m_entries; }
-    /// The entries to fill in afterwards (a sender's position that came late).
-    QList<TSafetyEntry>& EntriesToUpdate() {
-        m_dirty = true;
-        return m_entries;
-    }
+    /// The entries to fill in afterwards (a sender's name or position that came late); call
+    /// Touch when one changed.
+    QList<TSafetyEntry>& EntriesToUpdate() { return m_entries; }
+    void Touch() { m_dirty = true; }
     int UnreadCount() const;
     void Add(const TSafetyEntry& e);
     void MarkAllRead();
