@@ -123,7 +123,15 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) 
     QTabWidget* messengerTabs = window.messengerPage().tabs();
     messengerTabs->setCurrentIndex(TMessengerPage::Buddies);
     window.ShowPage(TMainPage::Messenger);
-    waitFor([&messenger] { return messenger.History().Entries().size() >= 2; }, 30000);
+    waitFor(
+        [&messenger] {
+            const auto& entries = messenger.History().Entries();
+            if (entries.size() < 3) return false;
+            for (const TSafetyEntry& e : entries)
+                if (!e.HasPosition()) return false; // names come with the first static data
+            return true;
+        },
+        40000);
     waitFor(
         [&messenger] {
             for (const TBuddyRow& r : messenger.BuddyRows())

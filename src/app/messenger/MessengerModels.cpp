@@ -142,7 +142,18 @@ QVariant THistoryTableModel::data(const QModelIndex& index, int role) const {
     case ColMMSI:
         return QString::number(e.MMSI);
     case ColName:
-        return e.Name.isEmpty() ? QStringLiteral("-") : e.Name;
+        if (!e.Name.isEmpty()) return e.Name;
+        // Search-and-rescue devices have no name: say what they are.
+        switch (e.MMSI / 1000000) {
+        case 970:
+            return QStringLiteral("AIS-SART");
+        case 972:
+            return QStringLiteral("MOB device");
+        case 974:
+            return QStringLiteral("EPIRB-AIS");
+        default:
+            return QStringLiteral("-");
+        }
     case ColDistance:
         return e.Distance >= 0
                    ? QStringLiteral("%1 nm, %2")
