@@ -6,12 +6,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -233,15 +233,22 @@ void THistoryTab::updateButtons() {
 }
 
 void THistoryTab::exportCsv() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export safety messages"), QStringLiteral("safety-messages.csv"),
-        QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty()) return;
-    QString error;
-    if (!m_messenger.ExportCsv(path, &error))
-        emit m_messenger.problem(QStringLiteral("The safety messages could not be written to "
-                                                "%1: %2")
-                                     .arg(path, error));
+    // Window-modal and not a nested loop: the window keeps running while the user chooses.
+    auto* dialog = new QFileDialog(this, QStringLiteral("Export safety messages"),
+                                   QDir::home().filePath(QStringLiteral("safety-messages.csv")),
+                                   QStringLiteral("CSV files (*.csv)"));
+    dialog->setObjectName(QStringLiteral("Dialog_Messenger_ExportCsv"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        QString error;
+        if (!m_messenger.ExportCsv(path, &error))
+            emit m_messenger.problem(
+                QStringLiteral("The safety messages could not be written to %1: %2")
+                    .arg(path, error));
+    });
+    dialog->open();
 }
 
 // --- settings -----------------------------------------------------------------------------------

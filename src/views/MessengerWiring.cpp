@@ -15,14 +15,17 @@
 #include <QMenu>
 
 void BuddyMenu(TMessenger& messenger, std::int32_t mmsi, const QPoint& globalPos, QWidget* parent) {
-    QMenu menu(parent);
+    // Not exec(): a nested loop would hold up the window's timers while the menu is open.
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("Menu_Messenger_Buddy"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     if (messenger.IsBuddy(mmsi))
-        menu.addAction(QStringLiteral("Remove from buddies"),
-                       [&messenger, mmsi] { messenger.RemoveBuddy(mmsi); });
+        menu->addAction(QStringLiteral("Remove from buddies"),
+                        [&messenger, mmsi] { messenger.RemoveBuddy(mmsi); });
     else
-        menu.addAction(QStringLiteral("Add to buddies"),
-                       [&messenger, mmsi] { messenger.AddBuddy(mmsi); });
-    menu.exec(globalPos);
+        menu->addAction(QStringLiteral("Add to buddies"),
+                        [&messenger, mmsi] { messenger.AddBuddy(mmsi); });
+    menu->popup(globalPos);
 }
 
 void WireMessenger(TMessenger& messenger, TMessengerPage& page, TTargetWindows& targets) {

@@ -5,15 +5,19 @@
 #include "WindowRig.h"
 #include "app/messenger/Messenger.h"
 #include "ui_MainForm.h"
+#include "ui_ShipListWindow.h"
 #include "views/MessengerTabs.h"
 #include "views/PlaceholderPages.h"
 #include "views/ShipListModel.h"
 #include "views/ShipListWindow.h"
 #include "views/TargetWindows.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -76,6 +80,32 @@ void TstMessengerPage::buddiesHistoryAndUnread() {
             return false;
         },
         10000));
+
+    // The ship list's context menu adds another target; the buddy takes the store's name.
+    QListView* rows = rig.window->targetWindows().shipList().form().ListView_Rx;
+    int other = -1;
+    for (int row = 0; row < list.rowCount() && other < 0; ++row)
+        if (!list.index(row).data().toString().startsWith(QStringLiteral("★ "))) other = row;
+    QVERIFY(other >= 0);
+    const int otherMmsi = list.index(other).data(TShipListModel::MmsiRole).toInt();
+    emit rows->customContextMenuRequested(rows->visualRect(list.index(other)).center());
+    QMenu* menu = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("Menu_Messenger_Buddy") && w->isVisible())
+                    menu = qobject_cast<QMenu*>(w);
+            return menu != nullptr;
+        },
+        2000));
+    QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("Add to buddies"));
+    menu->actions().value(0)->trigger();
+    menu->close();
+    QVERIFY(messenger.IsBuddy(otherMmsi));
+    QCOMPARE(messenger.Buddies().Find(otherMmsi)->Name, messenger.StoreName(otherMmsi).isEmpty()
+                                                            ? QString::number(otherMmsi)
+                                                            : messenger.StoreName(otherMmsi));
+    QCOMPARE(buddies->table()->model()->rowCount(), 2);
 
     // The status bar counts the unread texts until History is opened.
     QLabel* panel = rig.window->form().Label_StatusBar_Messenger;
