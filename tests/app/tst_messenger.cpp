@@ -2,6 +2,7 @@
 // (bound, restart, CSV), the notification rules (a buddy's return after the away time, quiet
 // hours), and the sample harbour log played by the simulated unit filling the history.
 
+#include "AisEncoder.h"
 #include "AppRig.h"
 #include "app/messenger/BuddyList.h"
 #include "app/messenger/Messenger.h"
@@ -50,6 +51,8 @@ private slots:
     void buddyReturn();
     void quietHours_data();
     void quietHours();
+    void intake_data();
+    void intake();
     void sampleLogFillsHistory();
 };
 
@@ -280,6 +283,69 @@ void TstMessenger::quietHours() {
     QVERIFY(NotifyWays(s, TNotifyEvent(event), now).Sound);
     s.SafetyMessage = s.SartMob = s.BuddyInRange = false;
     QVERIFY(!NotifyWays(s, TNotifyEvent(event), now).Any());
+}
+
+void TstMessenger::intake_data() {
+    // Lines as the unit sends them; the own MMSI is 211234560 (0: not read out yet).
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<int>("own");
+    QTest::addColumn<QString>("text"); // the entry taken, "" none
+    QTest::addColumn<bool>("addressed");
+    const auto vdm = [](const AisPayload& p, int maxChars = 60) {
+        AisVdmOptions o;
+        o.maxPayloadChars = maxChars;
+        o.sequentialId = 4;
+        QByteArrayList out;
+        for (const std::string& l : AIS_EncodeVDM(p, o))
+            out << QByteArray::fromStdString(l);
+        return out;
+    };
+    const AisPayload toOwn = AIS_EncodeMsg12({0, 211876540, 0, 211234560, 0, "CALL ON CH 72"});
+    const AisPayload toOther = AIS_EncodeMsg12({0, 211876540, 0, 211234561, 0, "CALL ON CH 72"});
+    const AisPayload broadcast = AIS_EncodeMsg14({0, 211457000, "GALE WARNING F8"});
+    QTest::newRow("12 to the own ship") << vdm(toOwn) << 211234560 << "CALL ON CH 72" << true;
+    QTest::newRow("12 to another ship") << vdm(toOther) << 211234560 << "" << false;
+    QTest::newRow("12 before the own MMSI is known") << vdm(toOwn) << 0 << "" << false;
+    QTest::newRow("12 in two sentences") << vdm(toOwn, 15) << 211234560 << "CALL ON CH 72" << true;
+    QTest::newRow("14 broadcast") << vdm(broadcast) << 0 << "GALE WARNING F8" << false;
+    QTest::newRow("14 in two sentences") << vdm(broadcast, 10) << 0 << "GALE WARNING F8" << false;
+    QByteArrayList second = vdm(broadcast, 10);
+    second.removeFirst();
+    QTest::newRow("14 second sentence alone") << second << 0 << "" << false;
+    QByteArrayList bad = vdm(broadcast);
+    bad[0][20] = bad[0][20] == 'A' ? 'B' : 'A';
+    QTest::newRow("14 with a wrong checksum") << bad << 0 << "" << false;
+    AisEncMsg1 m1;
+    m1.mmsi = 211457000;
+    QTest::newRow("position report") << vdm(AIS_EncodeMsg1(m1)) << 0 << "" << false;
+}
+
+void TstMessenger::intake() {
+    QFETCH(QByteArrayList, lines);
+    QFETCH(int, own);
+    QFETCH(QString, text);
+    QFETCH(bool, addressed);
+    TControllerOptions o;
+    o.clockEnabled = false;
+    TKoraController controller(o);
+    TMessenger messenger(controller);
+    messenger.ownMMSI = [own] { return own; };
+    QList<TNotification> notes;
+    connect(&messenger, &TMessenger::notify, this, [&](const TNotification& n) { notes << n; });
+    for (const QByteArray& line : lines)
+        messenger.LineReceived(line);
+    if (text.isEmpty()) {
+        QVERIFY(messenger.History().Entries().isEmpty());
+        QVERIFY(notes.isEmpty());
+        return;
+    }
+    QCOMPARE(messenger.History().Entries().size(), 1);
+    const TSafetyEntry& e = messenger.History().Entries().first();
+    QCOMPARE(e.Text, text);
+    QCOMPARE(e.Addressed, addressed);
+    QCOMPARE(messenger.UnreadCount(), 1);
+    QCOMPARE(notes.size(), 1);
+    QVERIFY(notes.first().Text.contains(text));
 }
 
 void TstMessenger::sampleLogFillsHistory() {
