@@ -362,7 +362,7 @@ void TstMessenger::sampleLogFillsHistory() {
     connect(&messenger, &TMessenger::notify, this, [&](const TNotification& n) { notes << n; });
     QVERIFY(messenger.AddBuddy(211876540)); // SEESTERN of the log, named once its name came
     r.connectNow();
-    QVERIFY(QTest::qWaitFor([&] { return r.connected(); }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return r.connected(); }, 30000 * slowdown()));
 
     const auto find = [&](const QString& text) -> std::optional<TSafetyEntry> {
         for (const TSafetyEntry& e : messenger.History().Entries())
@@ -405,6 +405,8 @@ void TstMessenger::sampleLogFillsHistory() {
     QCOMPARE(sartNotes, 1);
     QCOMPARE(buddyNotes, 1);
     QVERIFY(messenger.BuddyRows().first().InRange);
+    // Added by MMSI before its name was known, the buddy took the name once it came.
+    QCOMPARE(messenger.Buddies().Buddies().first().Name, QStringLiteral("SEESTERN"));
     QCOMPARE(messenger.UnreadCount(), messenger.History().Entries().size());
     messenger.MarkAllRead();
     QCOMPARE(messenger.UnreadCount(), 0);

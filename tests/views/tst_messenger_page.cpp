@@ -99,12 +99,23 @@ void TstMessengerPage::buddiesHistoryAndUnread() {
         },
         2000));
     QCOMPARE(menu->actions().value(0)->text(), QStringLiteral("Add to buddies"));
+    QList<TNotification> notes;
+    connect(&messenger, &TMessenger::notify, this, [&](const TNotification& n) { notes << n; });
+    int ticks = 0;
+    connect(rig.controller.get(), &TKoraController::shipListUpdated, this, [&] { ++ticks; });
+    const QString storeName = messenger.StoreName(otherMmsi);
     menu->actions().value(0)->trigger();
     menu->close();
     QVERIFY(messenger.IsBuddy(otherMmsi));
-    QCOMPARE(messenger.Buddies().Find(otherMmsi)->Name, messenger.StoreName(otherMmsi).isEmpty()
-                                                            ? QString::number(otherMmsi)
-                                                            : messenger.StoreName(otherMmsi));
+    // Named as the store knows it, or by its MMSI until the store learns its name.
+    const QString named = messenger.Buddies().Find(otherMmsi)->Name;
+    QCOMPARE(named, storeName.isEmpty() ? QString::number(otherMmsi) : storeName);
+    // A target picked while in sight is not announced as coming into range.
+    QVERIFY(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
+    QVERIFY(messenger.BuddyRows().value(1).InRange);
+    for (const TNotification& n : notes)
+        QVERIFY(!(n.Event == TNotifyEvent::BuddyInRange && n.MMSI == otherMmsi));
+
     QCOMPARE(buddies->table()->model()->rowCount(), 2);
 
     // The status bar counts the unread texts until History is opened.

@@ -124,6 +124,8 @@ bool TMessenger::AddBuddy(std::int32_t mmsi, const QString& name) {
     const QString given = name.trimmed().isEmpty() ? StoreName(mmsi) : name;
     if (!m_buddies.Add(mmsi, given)) return false;
     if (!m_buddies.Problem().isEmpty()) emit problem(m_buddies.Problem());
+    // A target picked from the list or the map is in sight: no "in range" for it right away.
+    if (m_controller.RxLists().TargetOf(mmsi)) m_watch.Seed(mmsi, now());
     rebuildBuddySet();
     StoreUpdated();
     return true;
@@ -154,6 +156,11 @@ void TMessenger::StoreUpdated() {
     TRxLists& store = m_controller.RxLists();
     QList<TBuddyRow> rows;
     bool seenChanged = false;
+    // A buddy known only by its MMSI takes the name the store learns for it.
+    for (const TBuddy& b : QList<TBuddy>(m_buddies.Buddies()))
+        if (b.Name == QString::number(b.MMSI))
+            if (const QString name = StoreName(b.MMSI); !name.isEmpty())
+                m_buddies.Rename(b.MMSI, name);
     for (const TBuddy& b : m_buddies.Buddies()) {
         TBuddyRow row;
         row.MMSI = b.MMSI;
