@@ -47,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto m1 = decodeChecked<TAIS_Msg1>(payload, AIS_DecodeMsg1);
     check(lonOk(m1.iLon) && latOk(m1.iLat) && m1.iSOG <= AIS_NA_SOG && m1.iCOG <= AIS_NA_COG);
     decodeChecked<TAIS_Msg5>(payload, AIS_DecodeMsg5);
+    const auto m12 = decodeChecked<TAIS_Msg12>(payload, AIS_DecodeMsg12);
+    check(m12.sSRM_Text.isEmpty() || m12.sSRM_Text.size() == 16);
+    check(m12.iDestMMSI >= 0 && m12.iDestMMSI < (1 << 30));
     const auto m14 = decodeChecked<TAIS_Msg14>(payload, AIS_DecodeMsg14);
     check(m14.sSRM_Text.isEmpty() || m14.sSRM_Text.size() == 16);
     const auto m18 = decodeChecked<TAIS_Msg18>(payload, AIS_DecodeMsg18);

@@ -127,6 +127,17 @@ AisPayload AIS_EncodeMsg5(const AisEncMsg5& m) {
     return finish(w);
 }
 
+AisPayload AIS_EncodeMsg12(const AisEncMsg12& m) {
+    AisBitWriter w;
+    header(w, 12, m.repeat, m.mmsi);
+    w.put(u(m.seqNo), 2);
+    w.put(m.destMmsi, 30);
+    w.put(u(m.retransmit), 1);
+    w.put(0, 1);
+    w.putText(m.text, static_cast<int>(m.text.size()));
+    return finish(w);
+}
+
 AisPayload AIS_EncodeMsg14(const AisEncMsg14& m) {
     AisBitWriter w;
     header(w, 14, m.repeat, m.mmsi);

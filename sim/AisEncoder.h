@@ -100,6 +100,16 @@ struct AisEncMsg14 {
     std::string text;
 };
 
+/// Message 12: addressed safety related message.
+struct AisEncMsg12 {
+    int repeat = 0;
+    std::uint32_t mmsi = 0;
+    int seqNo = 0;
+    std::uint32_t destMmsi = 0;
+    int retransmit = 0;
+    std::string text;
+};
+
 /// Message 18: Class B position report.
 struct AisEncMsg18 {
     int repeat = 0;
@@ -157,6 +167,7 @@ struct AisEncMsg27 {
 AisPayload AIS_EncodeMsg1(const AisEncMsg1& m);
 AisPayload AIS_EncodeMsg4(const AisEncMsg4& m);
 AisPayload AIS_EncodeMsg5(const AisEncMsg5& m);
+AisPayload AIS_EncodeMsg12(const AisEncMsg12& m);
 AisPayload AIS_EncodeMsg14(const AisEncMsg14& m);
 AisPayload AIS_EncodeMsg18(const AisEncMsg18& m);
 AisPayload AIS_EncodeMsg24A(const AisEncMsg24A& m);

@@ -17,7 +17,8 @@ constexpr int HangupGraceMs = 50;
 KoraSim::KoraSim(const SimOptions& options, QObject* parent)
     : QObject(parent), m_options(options), m_device(options),
       m_faults(options.faults, options.seed),
-      m_traffic(options.seed + 1, options.aisRate, m_device.ownShip()) {
+      m_traffic(options.seed + 1, options.aisRate, m_device.ownShip()),
+      m_safetyTexts(m_device.ownShip()) {
     m_secondTimer.setInterval(1000);
     connect(&m_secondTimer, &QTimer::timeout, this, &KoraSim::tickNow);
     m_trafficTimer.setInterval(TrafficStepMs);
@@ -194,7 +195,7 @@ void KoraSim::tickNow() {
 }
 
 void KoraSim::onTrafficTimer() {
-    const QByteArrayList lines =
+    QByteArrayList lines =
         m_replay ? m_replay->advance(TrafficStepMs) : m_traffic.advance(TrafficStepMs);
     if (m_replay && !m_replay->hasRmc()) {
         // A log without a position of its own: the own ship keeps to the log's time, so it stays
@@ -203,6 +204,10 @@ void KoraSim::onTrafficTimer() {
         own.advance(double(m_replay->passTimeMs()) / 1000.0);
         m_device.setOwnShip(own);
     }
+    // Safety texts belong to the live scene; a replayed log brings its own. None under a load
+    // test's fixed line rate.
+    if (!m_replay && m_options.aisRate <= 0)
+        lines << m_safetyTexts.advance(TrafficStepMs, m_device.values("MMSI").value(0).toUInt());
     if (!m_transport || !m_device.receiving() || !m_device.aisRouted(m_transport->port())) return;
     for (const QByteArray& line : lines)
         send(line);

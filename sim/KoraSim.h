@@ -4,6 +4,7 @@
 #include "SimFaults.h"
 #include "SimOptions.h"
 #include "SimReplay.h"
+#include "SimSafetyTexts.h"
 #include "SimTraffic.h"
 
 #include <QObject>
@@ -91,6 +92,7 @@ private:
     SimDevice m_device;
     SimFaults m_faults;
     SimTraffic m_traffic;
+    SimSafetyTexts m_safetyTexts;
     std::unique_ptr<SimReplay> m_replay; ///< the recorded log in place of the scenario
     SimOwnShip m_replayOwnStart;         ///< the own ship when the log starts
     QPointer<SimTransport> m_transport;

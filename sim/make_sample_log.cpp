@@ -4,7 +4,9 @@
 //   - ferry STENA NORDICA inbound (class A, 15 kn), cargo BALTIC TRADER outbound (class A, 11 kn),
 //     pilot boat KIEL PILOT crossing (class A, 9 kn), yacht SEESTERN beating north (class B, 5 kn);
 //   - MARE ANCORA at anchor off Friedrichsort (class A, status 1, 0 kn);
-//   - an AIS-SART in test mode (status 15, with its "SART TEST" safety broadcast).
+//   - an AIS-SART in test mode (status 15, with its "SART TEST" safety broadcast);
+//   - a safety broadcast of KIEL PILOT and a text from SEESTERN addressed to the simulated
+//     transponder's own MMSI 211234560.
 // Every track lies on the water of the fjord (checked against the full-resolution coastline).
 // Usage: kora-sample-log > data/harbour-approach.nmea
 
@@ -146,6 +148,16 @@ int main() {
             for (const std::string& l : lines)
                 std::printf("%s%s\n", TagBlock(start + t).c_str(), l.c_str());
         }
+        std::vector<std::string> texts;
+        AisVdmOptions o;
+        o.channel = 'B';
+        if (t == 75 || t == 375)
+            texts = AIS_EncodeVDM(AIS_EncodeMsg14({0, 211230450, "DREDGER AT WORK"}), o);
+        if (t == 150)
+            texts =
+                AIS_EncodeVDM(AIS_EncodeMsg12({0, 211876540, 0, 211234560, 0, "CALL ON CH 72"}), o);
+        for (const std::string& l : texts)
+            std::printf("%s%s\n", TagBlock(start + t).c_str(), l.c_str());
         for (Ship& s : ships)
             Move(s, 1.0);
     }

@@ -12,6 +12,7 @@ set(KORA_SIM_SOURCES
     SimOwnShip.cpp
     SimPtyTransport.cpp
     SimReplay.cpp
+    SimSafetyTexts.cpp
     SimTcpTransport.cpp
     SimTraffic.cpp
     SimUdpTransport.cpp

@@ -100,6 +100,25 @@ struct TAIS_Msg5 {
     }
 };
 
+/// Message 12: addressed safety related message, decoded like message 14 plus its addressing.
+struct TAIS_Msg12 {
+    std::int32_t iMMSI = 0;
+    std::int32_t iSeqNo = 0;    ///< sequence number (2 bits)
+    std::int32_t iDestMMSI = 0; ///< MMSI the text is addressed to
+    QString sRetransmit;        ///< retransmit flag
+    QString sSRM_Text;          ///< the first 16 characters, text rule of message 14
+
+    bool operator==(const TAIS_Msg12&) const = default;
+
+    template <class V> void forEachField(V&& v) const {
+        v("iMMSI", iMMSI);
+        v("iSeqNo", iSeqNo);
+        v("iDestMMSI", iDestMMSI);
+        v("sRetransmit", sRetransmit);
+        v("sSRM_Text", sSRM_Text);
+    }
+};
+
 /// Message 14: safety related broadcast, the first 16 characters of its text.
 struct TAIS_Msg14 {
     std::int32_t iMMSI = 0;
@@ -247,6 +266,7 @@ struct TAIS_Msg27 {
 
 bool AIS_DecodeMsg1(std::string_view payload, TAIS_Msg1& rec);
 bool AIS_DecodeMsg5(std::string_view payload, TAIS_Msg5& rec);
+bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec);
 bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec);
 bool AIS_DecodeMsg18(std::string_view payload, TAIS_Msg18& rec);
 bool AIS_DecodeMsg24A(std::string_view payload, TAIS_Msg24A& rec);

@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 
 #include "app/Controller.h"
+#include "app/messenger/Messenger.h"
 #include "app/pages/InformationPopup.h"
 #include "app/pages/MapPage.h"
 #include "app/pages/RadarPage.h"
@@ -15,6 +16,7 @@
 #include "views/MainForm.h"
 #include "views/MapView.h"
 #include "views/MapWindow.h"
+#include "views/MessengerTabs.h"
 #include "views/PlaceholderPages.h"
 #include "views/RestoreDialog.h"
 #include "views/ShipListWindow.h"
@@ -27,8 +29,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <functional>
@@ -117,8 +119,33 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) 
         window.ShowDiagnosticsTab(TDiagTab(i));
         shooter.shoot(&window, QStringLiteral("07-diagnostics-%1").arg(fileName(diag->tabText(i))));
     }
+    // The Messenger: the buddies of the simulated traffic, then the safety texts it sends.
+    TMessenger& messenger = window.messenger();
+    QTabWidget* messengerTabs = window.messengerPage().tabs();
+    messengerTabs->setCurrentIndex(TMessengerPage::Buddies);
     window.ShowPage(TMainPage::Messenger);
-    shooter.shoot(&window, QStringLiteral("08-messenger"));
+    waitFor(
+        [&messenger] {
+            const auto& entries = messenger.History().Entries();
+            if (entries.size() < 3) return false;
+            for (const TSafetyEntry& e : entries)
+                if (!e.HasPosition()) return false; // names come with the first static data
+            return true;
+        },
+        40000);
+    waitFor(
+        [&messenger] {
+            for (const TBuddyRow& r : messenger.BuddyRows())
+                if (!r.InRange) return false;
+            return true;
+        },
+        20000);
+    shooter.shoot(&window, QStringLiteral("08-messenger-buddies"));
+    messengerTabs->setCurrentIndex(TMessengerPage::History);
+    shooter.shoot(&window, QStringLiteral("08-messenger-history"));
+    messengerTabs->setCurrentIndex(TMessengerPage::Settings);
+    shooter.shoot(&window, QStringLiteral("08-messenger-settings"));
+    window.notifyBanner().hide();
 
     // The targets of the simulated traffic: the list, one target's information, the map.
     TTargetWindows& targets = window.targetWindows();

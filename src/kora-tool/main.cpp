@@ -3,6 +3,7 @@
 #include "Demo.h"
 #include "Screenshots.h"
 #include "app/Controller.h"
+#include "app/messenger/Messenger.h"
 #include "views/ConnectionPage.h"
 #include "views/MainForm.h"
 #include "views/Styles.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string_view>
 
@@ -126,6 +129,19 @@ int main(int argc, char** argv) {
     if (simulated) extraPorts << transponder.PortPath();
     if (parser.isSet(port)) extraPorts.prepend(parser.value(port));
     window.connectionPage().SetExtraPorts(extraPorts);
+
+    // Buddies, safety history and notification settings: the user's own, a demo's own beside
+    // them (with two of the simulated boats as buddies), the screenshots' in a folder of their own.
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QTemporaryDir shotsConfig;
+    if (parser.isSet(screenshots))
+        window.OpenMessenger(shotsConfig.path());
+    else
+        window.OpenMessenger(simulated ? configDir + QStringLiteral("/demo") : configDir);
+    if (simulated && window.messenger().Buddies().Buddies().isEmpty()) {
+        window.messenger().AddBuddy(211234567, QStringLiteral("SEESTERN"));
+        window.messenger().AddBuddy(257123450, QStringLiteral("FREYA"));
+    }
 
     if (parser.isSet(screenshots)) {
         const QStringList wh = parser.value(windowSize).split(u'x');

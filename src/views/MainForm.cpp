@@ -2,12 +2,14 @@
 
 #include "app/Controller.h"
 #include "app/config/ConfigPage.h"
+#include "app/messenger/Messenger.h"
 #include "app/pages/AdminMode.h"
 #include "app/pages/CloudPage.h"
 #include "app/pages/ConnectionTexts.h"
 #include "app/pages/DeviceInfo.h"
 #include "app/pages/FirmwareUpdater.h"
 #include "app/pages/InformationPopup.h"
+#include "app/pages/RadarPage.h"
 #include "app/pages/StaticDataPage.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
@@ -15,6 +17,8 @@
 #include "views/ConnectionPage.h"
 #include "views/InformationPopupDialog.h"
 #include "views/Lamp.h"
+#include "views/MessengerTabs.h"
+#include "views/MessengerWiring.h"
 #include "views/PlaceholderPages.h"
 #include "views/StartPage.h"
 #include "views/Styles.h"
@@ -81,6 +85,37 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     connect(m_verInfo, &TVerInfoPopup::message, m_popup, &TInformationPopup::Show);
     CreateTabs();
     m_targets = new TTargetWindows(controller, this);
+    m_messengerState = new TMessenger(controller, this);
+    WireMessenger(*m_messengerState, *m_messenger, *m_targets);
+    // The radar marks the same buddies as the ship list and the map.
+    const auto markBuddies = [this] {
+        QSet<std::int32_t> mmsis;
+        for (const TBuddy& buddy : m_messengerState->Buddies().Buddies())
+            mmsis.insert(buddy.MMSI);
+        m_radar->SetBuddies(mmsis);
+    };
+    connect(m_messengerState, &TMessenger::buddiesChanged, this, markBuddies);
+    markBuddies();
+    m_banner = new TNotifyBanner(ui->Content);
+    static_cast<QBoxLayout*>(ui->Layout_Content)->insertWidget(0, m_banner);
+    m_notifier = new TNotifier(*m_messengerState, m_banner, this);
+    connect(m_banner, &TNotifyBanner::opened, this, [this] {
+        m_banner->hide();
+        m_messenger->tabs()->setCurrentIndex(m_lastNotifyBuddy ? TMessengerPage::Buddies
+                                                               : TMessengerPage::History);
+        ShowPage(TMainPage::Messenger);
+    });
+    connect(m_messengerState, &TMessenger::notify, this, [this](const TNotification& n) {
+        m_lastNotifyBuddy = n.Event == TNotifyEvent::BuddyInRange;
+    });
+    connect(m_messengerState, &TMessenger::unreadChanged, this, [this](int count) {
+        ShowMessengerUnread(count);
+        // Texts that arrive while the user reads the history are read.
+        if (count > 0 && isActiveWindow()) MessengerTabShown();
+    });
+    connect(m_messengerState, &TMessenger::problem, this,
+            [this](const QString& text) { m_popup->Show(QStringLiteral("Error!"), text); });
+    connect(m_messenger->tabs(), &QTabWidget::currentChanged, this, &TMainForm::MessengerTabShown);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, this, &TMainForm::ShowShipList);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this, this, &TMainForm::ShowMap);
 
@@ -186,7 +221,7 @@ void TMainForm::FormShow() {
     ui->Panel_StatusBar_MIOT->hide();
     ui->Panel_StatusBar_CloudConnection->hide();
     ui->Panel_StatusBar_Admin->hide();
-    ui->Panel_StatusBar_Messenger->hide();
+    ShowMessengerUnread(m_messengerState->UnreadCount());
     ui->Button_Admin->hide();
     ui->CornerButton_Admin->hide();
     ui->Rectangle_LED->hide();
@@ -204,6 +239,31 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_controller.FormActivate();
+}
+
+// --- messenger ---------------------------------------------------------------------------------
+
+void TMainForm::OpenMessenger(const QString& folder) {
+    m_messengerState->Open(folder);
+    const QStringList problems = m_messengerState->Problems();
+    if (!problems.isEmpty()) m_popup->Show(QStringLiteral("Error!"), problems.join(u'\n'));
+}
+
+void TMainForm::ShowMessengerUnread(int count) {
+    ui->Panel_StatusBar_Messenger->show();
+    ui->Label_StatusBar_Messenger->setText(
+        count > 0 ? QStringLiteral("Messenger: %1 new").arg(count) : QStringLiteral("Messenger"));
+    SetStyleProperty(ui->Label_StatusBar_Messenger, "tone",
+                     count > 0 ? QStringLiteral("yellow") : QString());
+    ui->Panel_StatusBar_Messenger->setAccessibleName(
+        count > 0 ? QStringLiteral("Messenger, %1 unread safety messages").arg(count)
+                  : QStringLiteral("Messenger"));
+}
+
+void TMainForm::MessengerTabShown() {
+    if (ui->TabControl_Main->currentIndex() == int(TMainPage::Messenger) &&
+        m_messenger->tabs()->currentIndex() == TMessengerPage::History)
+        m_messengerState->MarkAllRead();
 }
 
 // --- navigation --------------------------------------------------------------------------------
@@ -241,6 +301,7 @@ void TMainForm::TabControl_MainChange() {
         SetStyleProperty(n.button, "active", n.page == page);
     }
     ui->Rectangle_LED->setVisible(page != TMainPage::Start);
+    if (page == TMainPage::Messenger) MessengerTabShown();
     // Entering the Setup page starts at its first tab; the controller echoing the page shown
     // back (m_syncing) must not move the user off the tab just chosen.
     if (page == TMainPage::Setup && !m_syncing) {
@@ -311,8 +372,8 @@ void TMainForm::UnlockNavigation() {
     for (QToolButton* b : {ui->Button_Setup, ui->Button_Admin, ui->Button_BaseInput,
                            ui->Button_Diagnostics, ui->Button_Messenger})
         b->setEnabled(true);
-    for (QWidget* tab : {ui->MainTab_BaseInput, ui->MainTab_Setup, ui->MainTab_Diagnostics,
-                         ui->MainTab_Messenger})
+    for (QWidget* tab :
+         {ui->MainTab_BaseInput, ui->MainTab_Setup, ui->MainTab_Diagnostics, ui->MainTab_Messenger})
         tab->setEnabled(true);
     // Pages browsed without a transponder are for looking only: nothing there can be sent.
     setPagesEditable(m_controller.KORA_Connected);
@@ -345,12 +406,12 @@ void TMainForm::SetBusy(bool on) {
     setNavigationEnabled(!on && pagesOpen, false);
     ui->Button_Connection->setEnabled(!on);
     ui->Button_Info->setEnabled(!on);
-    const bool indicator = on && (m_controller.KORA_Connected || m_controller.bFactoryResetRunning ||
-                                  m_controller.bModuleResetPending ||
-                                  m_controller.IsFormattingSDCard);
+    const bool indicator =
+        on && (m_controller.KORA_Connected || m_controller.bFactoryResetRunning ||
+               m_controller.bModuleResetPending || m_controller.IsFormattingSDCard);
     ui->AniIndicator_Saving->setRunning(indicator);
-    for (QWidget* tab : {ui->MainTab_BaseInput, ui->MainTab_Setup, ui->MainTab_Diagnostics,
-                         ui->MainTab_Messenger})
+    for (QWidget* tab :
+         {ui->MainTab_BaseInput, ui->MainTab_Setup, ui->MainTab_Diagnostics, ui->MainTab_Messenger})
         tab->setEnabled(!on);
     m_connection->ShowBusy(on);
     ui->StatusBar->setEnabled(!on);
@@ -383,9 +444,9 @@ void TMainForm::SetConnectionState(int state) {
     ui->AniIndicator_Saving->setRunning(false);
     status->setText(QStringLiteral("Disconnected"));
     SetStyleProperty(status, "tone", QStringLiteral("grey"));
-    for (QLabel* l : {ui->Label_StatusBar_DeviceStatus, ui->Label_StatusBar_Anchor_UNI,
-                      ui->Label_StatusBar_CPA_UNI, ui->Label_StatusBar_GNSSStatus,
-                      ui->Label_StatusBar_MIOT})
+    for (QLabel* l :
+         {ui->Label_StatusBar_DeviceStatus, ui->Label_StatusBar_Anchor_UNI,
+          ui->Label_StatusBar_CPA_UNI, ui->Label_StatusBar_GNSSStatus, ui->Label_StatusBar_MIOT})
         l->clear();
     for (QLabel* mark : {ui->Label_StatusBar_Anchor_UNI, ui->Label_StatusBar_CPA_UNI})
         mark->setAccessibleName({});
@@ -404,9 +465,9 @@ void TMainForm::SetConnectionState(int state) {
     // A factory reset still running keeps the lock: a connect now would take its port.
     ui->Button_Connection->setEnabled(!m_controller.Busy());
     ui->Button_Info->setEnabled(!m_controller.Busy());
-    for (QFrame* corner : {ui->CornerButton_Connection, ui->CornerButton_BaseInput,
-                           ui->CornerButton_Setup, ui->CornerButton_Diagnostics,
-                           ui->CornerButton_Messenger})
+    for (QFrame* corner :
+         {ui->CornerButton_Connection, ui->CornerButton_BaseInput, ui->CornerButton_Setup,
+          ui->CornerButton_Diagnostics, ui->CornerButton_Messenger})
         corner->hide();
     m_verInfo->ShowUpdateButton(true);
 }
@@ -459,7 +520,8 @@ void TMainForm::ShowCloudState() {
     ui->Glyph_StatusBar_CloudConnection->setAccessibleName(
         connected ? QStringLiteral("Cloud connected") : QStringLiteral("Cloud not connected"));
     ui->Glyph_StatusBar_CloudConnection->setPixmap(
-        SvgIcon(connected ? QStringLiteral("cloud-connected") : QStringLiteral("cloud-disconnected"),
+        SvgIcon(connected ? QStringLiteral("cloud-connected")
+                          : QStringLiteral("cloud-disconnected"),
                 connected ? QColor(0x5B, 0xD2, 0x7A) : QColor(0x9A, 0xA8, 0xB6))
             .pixmap(18, 18));
     SetStyleProperty(ui->Label_StatusBar_CloudConnection, "tone",

@@ -25,6 +25,9 @@ class TCloudPage;
 class TAdminMode;
 class TRadarPage;
 class TTargetWindows;
+class TMessenger;
+class TNotifier;
+class TNotifyBanner;
 class QToolButton;
 class QFrame;
 
@@ -61,6 +64,13 @@ public:
     void ShowShipList();
     void ShowMap();
     TTargetWindows& targetWindows() { return *m_targets; }
+    TMessenger& messenger() { return *m_messengerState; }
+    TMessengerPage& messengerPage() { return *m_messenger; }
+    TNotifyBanner& notifyBanner() { return *m_banner; }
+    TNotifier& notifier() { return *m_notifier; }
+    /// Keeps the buddies, the safety history and the notification settings in `folder` (until
+    /// then they live in memory only); what could not be read is reported in the pop-up.
+    void OpenMessenger(const QString& folder);
     /// Whether the close has run its goodbye and the window may go.
     bool CloseFinished() const { return m_closeFinished; }
 
@@ -95,6 +105,9 @@ private:
     void ShowAdminMode(bool on);
     /// The cloud marks of the status bar.
     void ShowCloudState();
+    /// The Messenger panel's unread count; the History tab in front marks the texts read.
+    void ShowMessengerUnread(int count);
+    void MessengerTabShown();
 
     std::unique_ptr<Ui::MainForm> ui;
     TKoraController& m_controller;
@@ -113,7 +126,11 @@ private:
     TAdminMode* m_admin = nullptr;
     TRadarPage* m_radar = nullptr;
     TTargetWindows* m_targets = nullptr;
+    TMessenger* m_messengerState = nullptr;
+    TNotifyBanner* m_banner = nullptr;
+    TNotifier* m_notifier = nullptr;
     bool m_shown = false;
+    bool m_lastNotifyBuddy = false; ///< the banner speaks of a buddy (else of a message)
     bool m_syncing = false;
     bool m_closing = false;
     bool m_closeFinished = false;

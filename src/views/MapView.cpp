@@ -5,6 +5,7 @@
 #include "map/WebMercator.h"
 #include "views/TargetSymbols.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -348,6 +349,15 @@ void TMapView::paintMarkers(QPainter& p) {
         const QSizeF size = sprite.deviceIndependentSize();
         p.drawPixmap(QPointF(s.at.x() - size.width() / 2, s.at.y() - size.height() / 2), sprite);
     }
+    if (IsBuddy) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(0x7B, 0x3F, 0xB5), 2.5));
+        p.setBrush(Qt::NoBrush);
+        for (const TShown& s : shown)
+            if (IsBuddy(s.mmsi)) p.drawEllipse(s.at, 15.0, 15.0);
+        p.restore();
+    }
     const auto& own = m_page->OwnMarker();
     const QPointF ownAt =
         own ? ToScreen(own->Item.Lat / 600000.0, own->Item.Lon / 600000.0) : QPointF();
@@ -378,7 +388,10 @@ void TMapView::paintMarkers(QPainter& p) {
     };
     if (own) add(ownAt, TMarkerKind::Own, own->Item.Titel, true, -1);
     for (const TShown& s : shown)
-        add(s.at, s.marker->Kind, s.marker->Item.Titel, alarms.contains(s.mmsi),
+        add(s.at, s.marker->Kind,
+            IsBuddy && IsBuddy(s.mmsi) ? QStringLiteral("★ ") + s.marker->Item.Titel.trimmed()
+                                       : s.marker->Item.Titel,
+            alarms.contains(s.mmsi),
             std::hypot(s.at.x() - from.x(), s.at.y() - from.y()));
     const QList<QRectF> boxes =
         PlaceLabels(candidates, QRectF(rect()), OverlayBoxes() + m_gridLabels, kMaxLabels);
@@ -470,6 +483,11 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     emit markerClicked(MarkerAt(event->position()));
+}
+
+void TMapView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::int32_t mmsi = MarkerAt(event->pos());
+    if (mmsi >= 0) emit markerContextMenu(mmsi, event->globalPos());
 }
 
 void TMapView::wheelEvent(QWheelEvent* event) {

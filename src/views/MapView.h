@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class TCoastline;
@@ -51,9 +52,14 @@ public:
     /// A box a window lays over the chart (its target information): labels keep clear of it.
     void SetCoveredBox(const QRectF& box);
 
+    /// Whether a target is one of the user's buddies (a violet ring, a star in its label).
+    std::function<bool(std::int32_t mmsi)> IsBuddy;
+
 signals:
     /// A click on the chart: the target marker under it, -1 on open water.
     void markerClicked(std::int32_t mmsi);
+    /// The context menu was asked for over a target's marker.
+    void markerContextMenu(std::int32_t mmsi, const QPoint& globalPos);
     void cameraChanged();
 
 protected:
@@ -63,6 +69,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QPointF worldToScreen(const QPointF& world) const;

@@ -53,3 +53,9 @@ TMessengerPage::TMessengerPage(QWidget* parent)
     ui->setupUi(this);
 }
 TMessengerPage::~TMessengerPage() = default;
+QTabWidget* TMessengerPage::tabs() const {
+    return ui->TabControl_Messenger;
+}
+void TMessengerPage::SetTabContent(TTab tab, QWidget* content) {
+    SetTabPageContent(ui->TabControl_Messenger, int(tab), content);
+}

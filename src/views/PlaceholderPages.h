@@ -46,8 +46,12 @@ private:
 class TMessengerPage : public QWidget {
     Q_OBJECT
 public:
+    enum TTab { Buddies, History, Settings };
+
     explicit TMessengerPage(QWidget* parent = nullptr);
     ~TMessengerPage() override;
+    QTabWidget* tabs() const;
+    void SetTabContent(TTab tab, QWidget* content);
 
 private:
     std::unique_ptr<Ui::MessengerPage> ui;

@@ -12,11 +12,15 @@ int TShipListModel::rowCount(const QModelIndex& parent) const {
 QVariant TShipListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_items.size()) return {};
     const TShipSortListItem& item = m_items.at(index.row());
+    const bool buddy = IsBuddy && IsBuddy(item.MMSI);
     switch (role) {
     case Qt::DisplayRole:
-        return item.Name;
+        return buddy ? QStringLiteral("★ ") + item.Name : item.Name;
+    case BuddyRole:
+        return buddy;
     case Qt::AccessibleTextRole:
-        return item.Name + QStringLiteral(", ") + ShipListDistanceText(item.Distance);
+        return (buddy ? QStringLiteral("Buddy ") : QString()) + item.Name + QStringLiteral(", ") +
+               ShipListDistanceText(item.Distance);
     case DistanceRole:
         return ShipListDistanceText(item.Distance);
     case MmsiRole:
@@ -72,7 +76,10 @@ void TShipListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     QFont strong = opt.font;
     strong.setWeight(QFont::DemiBold);
     painter->setFont(strong);
-    painter->setPen(ink);
+    // Buddies in the violet the map marks them with.
+    painter->setPen(!selected && index.data(TShipListModel::BuddyRole).toBool()
+                        ? QColor(0x7B, 0x3F, 0xB5)
+                        : ink);
     const QRect nameRect = r.adjusted(0, 0, -distanceWidth, 0);
     painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width()));

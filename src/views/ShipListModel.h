@@ -4,14 +4,18 @@
 
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
+#include <functional>
 
 /// The rows of the ship list: one per target in the store's order, the name and the distance.
 class TShipListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { DistanceRole = Qt::UserRole + 1, MmsiRole, CpaAlarmRole };
+    enum Role { DistanceRole = Qt::UserRole + 1, MmsiRole, CpaAlarmRole, BuddyRole };
 
     using QAbstractListModel::QAbstractListModel;
+
+    /// Whether a target is one of the user's buddies (a star before its name); unset: none is.
+    std::function<bool(std::int32_t mmsi)> IsBuddy;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
