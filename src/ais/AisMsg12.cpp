@@ -8,11 +8,10 @@
 namespace {
 
 constexpr std::size_t kMMSI = 8, kSeqNo = 38, kDest = 40, kRetransmit = 70, kText = 72;
-constexpr int kChars = 16; // characters kept, as for the broadcast text
 
 } // namespace
 
-bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec) {
+bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec, int maxChars) {
     rec = {};
     const AisBitReader r(payload);
     if (!r.has(kText)) return false;
@@ -21,8 +20,9 @@ bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec) {
     rec.iDestMMSI = static_cast<std::int32_t>(r.u(kDest, 30));
     rec.sRetransmit = r.flag(kRetransmit);
     const std::size_t present = (r.bitCount() - kText) / 6;
-    const int chars = present < kChars ? static_cast<int>(present) : kChars;
+    const int chars =
+        maxChars <= 0 || present < std::size_t(maxChars) ? static_cast<int>(present) : maxChars;
     rec.sSRM_Text = AIS_ReadText(r, kText, chars, AIS_TextSRM);
-    if (chars < kChars) rec.sSRM_Text += QString(kChars - chars, u' ');
+    if (chars < maxChars) rec.sSRM_Text += QString(maxChars - chars, u' ');
     return true;
 }

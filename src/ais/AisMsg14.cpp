@@ -7,11 +7,10 @@
 namespace {
 
 constexpr std::size_t kMMSI = 8, kText = 40;
-constexpr int kChars = 16; // characters kept
 
 } // namespace
 
-bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec) {
+bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec, int maxChars) {
     rec = {};
     const AisBitReader r(payload);
     if (!r.has(kText)) return false;
@@ -19,9 +18,10 @@ bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec) {
     // Texts shorter than 16 characters are common ("SART TEST"): only whole characters count, the
     // missing ones read as "@", which comes out as a space.
     const std::size_t present = (r.bitCount() - kText) / 6;
-    const int chars = present < kChars ? static_cast<int>(present) : kChars;
+    const int chars =
+        maxChars <= 0 || present < std::size_t(maxChars) ? static_cast<int>(present) : maxChars;
     rec.sSRM_Text = AIS_ReadText(r, kText, chars, AIS_TextSRM);
-    if (chars < kChars) rec.sSRM_Text += QString(kChars - chars, u' ');
+    if (chars < maxChars) rec.sSRM_Text += QString(maxChars - chars, u' ');
     return true;
 }
 

@@ -87,6 +87,19 @@ private slots:
         }
     }
 
+    // The messenger's history asks for the whole text: nothing cut at 16 characters, no padding.
+    void wholeTextForTheHistory() {
+        const std::string_view longText = "<39>Jk0jL4cPhijklmnopq123456789:";
+        TAIS_Msg12 r12;
+        QVERIFY(AIS_DecodeMsg12(longText, r12, AIS_SafetyTextWhole));
+        QCOMPARE(r12.sSRM_Text, QStringLiteral("0123456789ABCDEFGHIJ"));
+        QVERIFY(AIS_DecodeMsg12("<>M4nfLjL4cRC1BDPD5CD", r12, AIS_SafetyTextWhole));
+        QCOMPARE(r12.sSRM_Text, QStringLiteral("SART TEST"));
+        TAIS_Msg14 r14;
+        QVERIFY(AIS_DecodeMsg14(">39>JkQ<59B04=@UHD", r14, AIS_SafetyTextWhole));
+        QCOMPARE(r14.sSRM_Text, QStringLiteral("SART ACTIVE"));
+    }
+
     // The summary decoder leaves message 12 alone: it is no target data, and the store's intake
     // must not change.
     void summaryLeavesAddressedTextOut() {
