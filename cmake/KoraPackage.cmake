@@ -37,18 +37,20 @@ install(FILES ${PROJECT_BINARY_DIR}/changelog.Debian.gz DESTINATION ${KORA_DEB_D
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kora-tool)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_CONTACT "kora-tool maintainers <maintainers@kora-tool.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configure and monitor Kora and KoraS AIS transponders")
+# The summary is the synopsis line; cpack indents the lines below it and turns the empty one
+# into the paragraph break.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "configure and monitor Kora and KoraS AIS transponders
- kora-tool reads out and programs the configuration of the Kora family of
- Class B AIS transponders over USB or Wi-Fi, and shows what the transponder
- reports: alarms, supply and antenna health, GNSS, the own ship's
- transmissions and the AIS targets it receives, in a ship list and on a map.
- .
- The package also holds kora-ctl (read-out, backup, restore and report from
- the command line), kora-nmea (NMEA 0183 and AIS lines as JSON) and kora-sim
- (a simulated transponder for tests and demonstrations).")
+    "kora-tool reads out and programs the configuration of the Kora family of
+Class B AIS transponders over USB or Wi-Fi, and shows what the transponder
+reports: alarms, supply and antenna health, GNSS, the own ship's
+transmissions and the AIS targets it receives, in a ship list and on a map.
+
+The package also holds kora-ctl (read-out, backup, restore and report from
+the command line), kora-nmea (NMEA 0183 and AIS lines as JSON) and kora-sim
+(a simulated transponder for tests and demonstrations).")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

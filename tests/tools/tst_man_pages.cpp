@@ -31,6 +31,15 @@ QString plainPage(const QByteArray& roff) {
     return text;
 }
 
+/// The options the page sets in bold as names (".B", ".BR", ".BI", ".RB" lines): those it
+/// describes, not those its prose mentions (like usermod's -aG).
+QSet<QString> optionsNamed(const QString& page) {
+    QString named;
+    for (const QString& line : page.split(u'\n'))
+        if (line.startsWith(u".B") || line.startsWith(u".RB")) named += line + u'\n';
+    return optionsIn(named);
+}
+
 QStringList sorted(const QSet<QString>& set) {
     QStringList list(set.begin(), set.end());
     list.sort();
@@ -76,10 +85,11 @@ void TestManPages::pageMatchesHelp() {
     const QString pageText = plainPage(roff);
 
     const QSet<QString> inHelp = optionsIn(helpText);
-    const QSet<QString> inPage = optionsIn(pageText);
-    const QSet<QString> missing = inHelp - inPage;
+    const QSet<QString> missing = inHelp - optionsIn(pageText);
     QVERIFY2(missing.isEmpty(), qPrintable("not in " + page + ": " + sorted(missing).join(u' ')));
-    const QSet<QString> unknown = inPage - inHelp;
+    // Every program takes -h and --help, whether its usage says so or not.
+    const QSet<QString> unknown = optionsNamed(pageText) - inHelp -
+                                  QSet<QString>{QStringLiteral("-h"), QStringLiteral("--help")};
     QVERIFY2(unknown.isEmpty(), qPrintable(page + " describes options --help does not name: " +
                                            sorted(unknown).join(u' ')));
 
