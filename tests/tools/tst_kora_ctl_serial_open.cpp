@@ -79,7 +79,8 @@ void TestKoraCtlSerialOpen::permissionDenied() {
     QCOMPARE(::chmod(qPrintable(pty.path), root ? 0600 : 0000), 0);
 
     const CtlRun run = readout(pty.path, root);
-    QVERIFY2(run.exitCode != 99, "could not become nobody");
+    // A container may deny even root the change of user; then the modes cannot be tried here.
+    if (run.exitCode == 99) QSKIP("kora-ctl could not give up root (no CAP_SETUID)");
     QCOMPARE(run.exitCode, 1);
     const QString expected = "You may not open " + pty.path +
                              ". Add yourself to the group dialout (sudo usermod -aG dialout "
