@@ -19,6 +19,9 @@ echo "== normal build and tests"
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== Debian package, checked by lintian and appstreamcli"
+JOBS=$jobs scripts/package.sh build
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 build build-asan -DCMAKE_BUILD_TYPE=Debug -DKORA_SANITIZE=address,undefined -DKORA_BENCH=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -2,12 +2,20 @@
 
 #include <QSocketNotifier>
 
+// The pseudo-terminal is POSIX. Elsewhere the transport exists but never opens, and the serial
+// link of the simulator is not offered (the TCP and UDP links are).
+#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#ifdef Q_OS_MACOS
+#include <util.h>
+#else
 #include <pty.h>
+#endif
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 namespace {
 constexpr int ClientPollMs = 20;
@@ -21,6 +29,8 @@ SimPtyTransport::SimPtyTransport(QObject* parent) : SimTransport(parent) {
 SimPtyTransport::~SimPtyTransport() {
     hangUp();
 }
+
+#ifdef Q_OS_UNIX
 
 bool SimPtyTransport::open(QString* error) {
     int master = -1, slave = -1;
@@ -105,3 +115,17 @@ void SimPtyTransport::hangUp() {
     m_master = -1;
     m_client = false;
 }
+
+#else
+
+bool SimPtyTransport::open(QString* error) {
+    if (error) *error = QStringLiteral("this platform has no pseudo-terminal");
+    return false;
+}
+void SimPtyTransport::checkClient() {}
+void SimPtyTransport::clientGone() {}
+void SimPtyTransport::onReadable() {}
+void SimPtyTransport::write(const QByteArray&) {}
+void SimPtyTransport::hangUp() {}
+
+#endif

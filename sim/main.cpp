@@ -6,12 +6,17 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace {
+
+#ifdef Q_OS_UNIX
 
 int signalPipe[2] = {-1, -1};
 
@@ -32,13 +37,19 @@ void quitOnSignals(QCoreApplication& app) {
     ::sigaction(SIGINT, &sa, nullptr);
     ::sigaction(SIGTERM, &sa, nullptr);
 }
+#else
+/// Elsewhere the console's Ctrl+C ends the process as it is.
+void quitOnSignals(QCoreApplication&) {}
+#endif
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kora-sim"));
+#ifdef Q_OS_UNIX
     std::signal(SIGPIPE, SIG_IGN);
+#endif
 
     const SimCommandLine cl = SimCommandLine::parse(QCoreApplication::arguments());
     if (cl.help) {

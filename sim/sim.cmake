@@ -26,7 +26,7 @@ list(TRANSFORM KORA_SIM_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 add_library(kora_sim STATIC ${KORA_SIM_SOURCES})
 target_include_directories(kora_sim PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kora_sim PUBLIC kora_codec kora_aisenc Qt6::Core Qt6::Network
-                               PRIVATE kora_warnings util)
+                               PRIVATE kora_warnings $<$<PLATFORM_ID:Linux>:util>)
 
 add_executable(kora-sim ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(kora-sim PRIVATE kora_sim kora_warnings)

@@ -47,6 +47,9 @@ struct TControllerOptions {
     /// below), so it is off unless the window asks for it.
     bool discovery = false;
     QStringList discoveryInterfaces; ///< restrict discovery to these local addresses
+    /// The serial port that opened is kept in the user's settings (QSettings of the
+    /// application) and offered first next time. Off unless the window asks for it.
+    bool rememberPort = false;
 };
 
 /// The answers of the read-out that the pages show and the command-line tool prints.
@@ -128,7 +131,7 @@ public:
     bool bAdminMode = false;
     bool bUSBPowerOnly = false;
     bool IsFormattingSDCard = false;
-    bool ButtonFormatPressed = false;     ///< the format question follows the logging switch
+    bool ButtonFormatPressed = false;      ///< the format question follows the logging switch
     bool bInterfaceDefaultPending = false; ///< the interface defaults question is open
     /// The user changed something on the page shown that is not yet programmed.
     bool FSettingsEditByUser = false;
@@ -143,8 +146,10 @@ public:
     // --- the Connection page ----------------------------------------------------------------
     bool UsbSelected = true; ///< the USB radio button (else Wi-Fi)
     QString ComPortDevice;   ///< device name of the chosen serial port
-    QString HostText;        ///< the host combo's text
-    int PortValue = 1;       ///< the port box; 1 means no port entered
+    /// The serial port that opened last time, when the options keep it (else empty).
+    QString LastComPort() const;
+    QString HostText;  ///< the host combo's text
+    int PortValue = 1; ///< the port box; 1 means no port entered
 
     /// The page the window shows; the dispatcher routes by it.
     TPageShown PageShown() const { return m_page; }

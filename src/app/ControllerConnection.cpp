@@ -4,6 +4,7 @@
 #include "app/Controller.h"
 #include "app/HandOver.h"
 #include "app/PacedSequences.h"
+#include "app/pages/ConnectionTexts.h"
 #include "codec/CommandSet.h"
 #include "link/Discovery.h"
 #include "link/SerialLink.h"
@@ -12,6 +13,7 @@
 
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QSettings>
 
 namespace {
 
@@ -181,12 +183,21 @@ void TKoraController::HandleConnectUSB(bool goodbye) {
     emit connectionLogCleared();
     m_sender.setLink(m_serial);
     if (!m_serial->open(SerialLink::DeviceNameForPort(ComPortDevice))) {
-        connectFailed("Error!", "Connection not available.\r\rPlease connect to the correct port!");
+        connectFailed("Error!",
+                      SerialOpenFailureText(m_serial->openFailure(), m_serial->failedDevice(),
+                                            m_serial->portUsers()));
         SetConnectionState(0);
         return;
     }
     log("Open COM-Port.");
+    if (m_options.rememberPort)
+        QSettings().setValue(QStringLiteral("connection/lastPort"), ComPortDevice);
     SetConnectionState(1);
+}
+
+QString TKoraController::LastComPort() const {
+    if (!m_options.rememberPort) return {};
+    return QSettings().value(QStringLiteral("connection/lastPort")).toString();
 }
 
 void TKoraController::serialOpened() {

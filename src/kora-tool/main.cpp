@@ -22,8 +22,8 @@ namespace {
 /// The screenshots and the help need no display: they run off-screen.
 bool prepareDisplay(int argc, char** argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
     TControllerOptions options;
     // Discovery broadcasts on every local network; the simulated transponder needs none of it.
     options.discovery = !simulated && !parser.isSet(noDiscovery);
+    // The port of a real transponder is offered again next time; the simulated one's is not.
+    options.rememberPort = !simulated;
     TKoraController controller(options);
     TMainForm window(controller);
 

@@ -7,6 +7,7 @@
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -43,6 +44,7 @@ QString multiLine(const QString& text) {
 TConnectionPage::TConnectionPage(TKoraController& controller, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::ConnectionPage>()), m_controller(controller) {
     ui->setupUi(this);
+    m_portToolTip = ui->ComboBox_Connection_ComPort->toolTip();
     ShowDevicePicture(true);
     // The picture's place stays reserved while no transponder is known, so the page does not
     // move when it appears.
@@ -73,8 +75,16 @@ TConnectionPage::TConnectionPage(TKoraController& controller, QWidget* parent)
     }));
     selectUsb(m_controller.UsbSelected);
 
+    // A listed port stands for its device path (the item's data); a typed text is the path.
     connect(ui->ComboBox_Connection_ComPort, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { m_controller.ComPortDevice = text.trimmed(); });
+            [this](const QString& text) {
+                QComboBox* box = ui->ComboBox_Connection_ComPort;
+                const int listed = box->findText(text, Qt::MatchExactly);
+                const QString device = listed >= 0 ? box->itemData(listed).toString() : QString();
+                m_controller.ComPortDevice = device.isEmpty() ? text.trimmed() : device;
+                box->setToolTip(listed >= 0 ? box->itemData(listed, Qt::ToolTipRole).toString()
+                                            : m_portToolTip);
+            });
     connect(ui->Button_Connection_Refresh, &QPushButton::clicked, this,
             &TConnectionPage::RefreshComPorts);
 
@@ -118,8 +128,8 @@ TConnectionPage::TConnectionPage(TKoraController& controller, QWidget* parent)
                 cursor.insertText(multiLine(line) + u'\n');
                 if (m_requestLine >= 0) m_requestLine += int(line.count(u'\r')) + 1;
             });
-    connect(&m_controller, &TKoraController::connectionTerminalLine,
-            ui->Memo_Connection_Terminal, &QPlainTextEdit::appendPlainText);
+    connect(&m_controller, &TKoraController::connectionTerminalLine, ui->Memo_Connection_Terminal,
+            &QPlainTextEdit::appendPlainText);
     connect(&m_controller, &TKoraController::connectionTerminalCleared,
             ui->Memo_Connection_Terminal, &QPlainTextEdit::clear);
 }
@@ -166,16 +176,23 @@ void TConnectionPage::SetExtraPorts(const QStringList& ports) {
 }
 
 void TConnectionPage::RefreshComPorts() {
-    QStringList ports = m_extraPorts;
-    for (const QString& port : SerialLink::AvailablePorts())
-        if (!ports.contains(port)) ports.append(port);
+    const TPortList list =
+        BuildPortList(m_extraPorts, SerialLink::AvailablePortEntries(), m_controller.LastComPort());
     QComboBox* box = ui->ComboBox_Connection_ComPort;
-    if (ports.isEmpty()) return; // the list and the chosen device stay as they are
+    if (list.items.isEmpty()) return; // the list and the chosen device stay as they are
+    const QSignalBlocker block(box);
     box->clear();
-    box->addItems(ports);
-    box->setCurrentIndex(0);
+    for (const TPortItem& item : list.items) {
+        box->addItem(item.text, item.device);
+        box->setItemData(box->count() - 1, item.toolTip, Qt::ToolTipRole);
+    }
+    box->setCurrentIndex(list.chosen);
+    // The descriptions may be longer than the box: the list opens as wide as they need.
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 8);
     box->setEnabled(true);
-    m_controller.ComPortDevice = box->currentText();
+    const TPortItem& chosen = list.items.at(list.chosen);
+    box->setToolTip(chosen.toolTip);
+    m_controller.ComPortDevice = chosen.device;
 }
 
 void TConnectionPage::fillHosts() {

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<Ui::ConnectionPage> ui;
     TKoraController& m_controller;
     QStringList m_extraPorts;
+    QString m_portToolTip;  ///< the box's own tooltip, for a typed path
     int m_requestLine = -1; ///< the log line of the running read-out group
     bool m_adminMode = false;
 };

@@ -70,6 +70,8 @@ struct RigOptions {
     /// A recorded log the unit plays as its received traffic, and how fast.
     QString replayFile;
     double replaySpeed = 1.0;
+    /// The controller keeps the serial port that opened in the application's settings.
+    bool rememberPort = false;
 };
 
 class AppRig : public QObject {
@@ -90,6 +92,7 @@ public:
         so.udpListenPort = 0;
         TControllerOptions co;
         co.udpListenPort = freeUdpPort();
+        co.rememberPort = m_options.rememberPort;
         so.udpReplyPort = co.udpListenPort;
 
         sim = std::make_unique<KoraSim>(so);
