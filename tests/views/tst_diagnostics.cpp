@@ -21,6 +21,7 @@
 
 #include <QBarSet>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -121,6 +122,24 @@ private slots:
             5000 * slowdown()));
     }
 
+    void satellitesInViewFollowGsv() {
+        // The simulated receiver keeps reporting its ten satellites; a GSV with another count
+        // shows, and the label says what the page holds.
+        auto* gnss = page<TGnssPage>();
+        QLabel* label = rig.window->findChild<QLabel*>("Label_DiagnosticsGNSS_SatView_Value");
+        QVERIFY(label);
+        QStringList seen;
+        const QMetaObject::Connection spy = connect(gnss, &TGnssPage::changed, this, [&] {
+            seen << gnss->view().satsInView;
+            QCOMPARE(label->text(), gnss->view().satsInView);
+        });
+        const auto unhook = qScopeGuard([spy] { disconnect(spy); });
+        QVERIFY(QTest::qWaitFor([&] { return seen.contains("10"); }, 10000 * slowdown()));
+        feed("GPGSV,1,1,13,02,61,094,44");
+        QVERIFY(QTest::qWaitFor([&] { return seen.contains("13"); }, 5000 * slowdown()));
+        QVERIFY(QTest::qWaitFor([&] { return seen.last() == "10"; }, 10000 * slowdown()));
+    }
+
     void ownTransmissionsWithStopwatches() {
         SimOwnStatic own;
         own.mmsi = 211234560;
@@ -144,8 +163,7 @@ private slots:
         QCOMPARE(s.Label_DiagnosticsSent_Dynamic_MMSI_Value->text(), QStringLiteral("211234560"));
         QCOMPARE(s.Label_DiagnosticsSent_Static_D_Value->text(), QStringLiteral("3 m"));
         rig.controller->ClockTick();
-        QCOMPARE(s.Label_DiagnosticsSent_Dynamic_LastTransmit_Value->text(),
-                 QStringLiteral("1 s"));
+        QCOMPARE(s.Label_DiagnosticsSent_Dynamic_LastTransmit_Value->text(), QStringLiteral("1 s"));
     }
 
     void targetsReachTheStore() {
