@@ -29,6 +29,13 @@ bool HasPosition(const TGeoCoord& c) {
 
 } // namespace
 
+TCpaOwnState CpaOwnState(const TGeoCoord& own) {
+    double east = 0, north = 0;
+    if (!HasPosition(own)) return TCpaOwnState::NoPosition;
+    if (!Velocity(own, east, north)) return TCpaOwnState::NoMotion;
+    return TCpaOwnState::Ok;
+}
+
 TGeoCoord DeadReckon(const TGeoCoord& c, std::int32_t seconds) {
     double east = 0, north = 0;
     if (seconds <= 0 || !HasPosition(c) || !Velocity(c, east, north)) return c;

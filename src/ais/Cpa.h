@@ -29,6 +29,11 @@ struct TCpaLimits {
     bool operator==(const TCpaLimits&) const = default;
 };
 
+/// Whether a CPA can be computed from the own ship's data: it can, or the position is not
+/// available, or the speed (or, when moving, the course) is not.
+enum class TCpaOwnState { Ok, NoPosition, NoMotion };
+TCpaOwnState CpaOwnState(const TGeoCoord& own);
+
 /// The position `seconds` after a report at `c`, moving straight on at its speed and course;
 /// the report itself when the motion is not known or the position is not available.
 TGeoCoord DeadReckon(const TGeoCoord& c, std::int32_t seconds);

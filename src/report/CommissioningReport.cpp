@@ -40,9 +40,12 @@ QColor toneInk(TTone tone) {
     }
 }
 
+/// Writes the report from the top of the first page down; an item that does not fit on what is
+/// left of a page starts the next one. Captions and values wrap within their columns.
 class TPageWriter {
 public:
-    TPageWriter(QPainter& p, int width) : m_p(p), m_width(width) {}
+    TPageWriter(QPainter& p, QPagedPaintDevice& device, int width, int height)
+        : m_p(p), m_device(device), m_width(width), m_height(height) {}
 
     void title(const QString& text, const QString& sub) {
         QFont f(QStringLiteral("Sans Serif"), 18, QFont::Bold);
@@ -63,11 +66,14 @@ public:
     }
 
     void heading(const QString& text) {
-        m_y += pt(6);
         QFont f(QStringLiteral("Sans Serif"), 11, QFont::Bold);
+        const QFontMetrics fm(f, m_p.device());
+        // A heading keeps at least one line of what follows on its page.
+        room(pt(6) + fm.height() + pt(7) + pt(20));
+        m_y += pt(6);
         m_p.setFont(f);
         m_p.setPen(kAccent);
-        m_y += QFontMetrics(f, m_p.device()).ascent();
+        m_y += fm.ascent();
         m_p.drawText(0, m_y, text);
         m_y += pt(3);
         m_p.setPen(QPen(kRule, pt(0.5)));
@@ -76,22 +82,36 @@ public:
     }
 
     void row(const QString& caption, const QString& value, const QColor& ink = kInk) {
-        QFont f(QStringLiteral("Sans Serif"), 9.5);
-        const QFontMetrics fm(f, m_p.device());
-        m_p.setFont(f);
-        m_y += fm.ascent();
-        m_p.setPen(kMuted);
-        m_p.drawText(0, m_y, caption);
+        const QFont f(QStringLiteral("Sans Serif"), 9.5);
         QFont b = f;
         b.setBold(true);
+        const int valueLeft = m_width * 2 / 5;
+        const QRect captionBox(0, 0, valueLeft - pt(8), 1 << 20);
+        const QRect valueBox(0, 0, m_width - valueLeft, 1 << 20);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const int h = std::max(
+            QFontMetrics(f, m_p.device()).boundingRect(captionBox, flags, caption).height(),
+            QFontMetrics(b, m_p.device()).boundingRect(valueBox, flags, value).height());
+        room(h);
+        m_p.setFont(f);
+        m_p.setPen(kMuted);
+        m_p.drawText(captionBox.translated(0, m_y), flags, caption);
         m_p.setFont(b);
         m_p.setPen(ink);
-        m_p.drawText(m_width * 2 / 5, m_y, value);
-        m_y += fm.descent() + pt(2.5);
+        m_p.drawText(valueBox.translated(valueLeft, m_y), flags, value);
+        m_y += h + pt(2.5);
+    }
+
+    /// Starts a new page unless `height` still fits on this one.
+    void room(int height) {
+        if (m_y == 0 || m_y + height <= m_height) return;
+        m_device.newPage();
+        m_y = 0;
     }
 
     void chart(const std::vector<TSatBar>& bars) {
         const int height = pt(110);
+        room(height + pt(40));
         const int left = pt(28);
         const int top = m_y + pt(4);
         const int bottom = top + height;
@@ -145,11 +165,11 @@ public:
         m_y += pt(4);
     }
 
-    int y() const { return m_y; }
-
 private:
     QPainter& m_p;
+    QPagedPaintDevice& m_device;
     int m_width;
+    int m_height;
     int m_y = 0;
 };
 
@@ -174,8 +194,7 @@ bool WriteCommissioningReport(const TCommissioningData& d, const QString& path, 
         if (error) *error = QStringLiteral("Cannot write %1").arg(path);
         return false;
     }
-    const int width = writer.width();
-    TPageWriter page(painter, width);
+    TPageWriter page(painter, writer, writer.width(), writer.height());
     page.title(QStringLiteral("AIS transponder commissioning report"),
                QStringLiteral("Created ") + d.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
                    QStringLiteral("  \u2022  ") + d.model);
@@ -196,13 +215,15 @@ bool WriteCommissioningReport(const TCommissioningData& d, const QString& path, 
     page.row(QStringLiteral("Supply voltage idle / transmitting"),
              d.supplyIdle + QStringLiteral(" / ") + d.supplyTx);
     page.row(QStringLiteral("Forward / reverse power"),
-             d.forward + QStringLiteral(" / ") + d.reverse);
+             d.forward + QStringLiteral(" / ") + d.reverse +
+                 (d.powerNote.isEmpty() ? QString() : QStringLiteral(" (") + d.powerNote + u')'));
     page.row(QStringLiteral("VSWR"), d.vswr, toneInk(d.vswrTone));
     page.row(QStringLiteral("Transmitter"), d.transmitter, verdictColor(d.transmitter));
     page.row(QStringLiteral("VHF antenna"), d.antenna, verdictColor(d.antenna));
     page.row(QStringLiteral("Internal temperature"), d.temperature);
-    page.row(QStringLiteral("Alarms and texts"),
-             d.alarms.isEmpty() ? QStringLiteral("none") : d.alarms.join(QStringLiteral("; ")));
+    if (d.alarms.isEmpty()) page.row(QStringLiteral("Alarms and texts"), QStringLiteral("none"));
+    for (qsizetype k = 0; k < d.alarms.size(); ++k)
+        page.row(k == 0 ? QStringLiteral("Alarms and texts") : QString(), d.alarms.at(k));
 
     page.heading(QStringLiteral("GNSS"));
     page.row(QStringLiteral("Position fix"), d.fix,

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-/// Writes the commissioning report of one installation as a PDF (A4, one page): the device,
+/// Writes the commissioning report of one installation as a PDF (A4; long lists of alarms flow
+/// onto further pages, long texts wrap): the device,
 /// the configuration as read out, supply and antenna with their verdict, the GNSS fix with a
 /// chart of the satellites' signal strengths, the own ship's last transmissions and the number
 /// of targets received. Returns false with `error` set when the file cannot be written.

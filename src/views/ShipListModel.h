@@ -6,11 +6,12 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-/// The rows of the ship list: one per target in the store's order, the name and the distance.
+/// The rows of the ship list: one per target in the store's order, the name and, on the right,
+/// the distance (the CPA in the CPA order).
 class TShipListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { DistanceRole = Qt::UserRole + 1, MmsiRole, CpaAlarmRole, BuddyRole };
+    enum Role { DistanceRole = Qt::UserRole + 1, MmsiRole, CpaAlarmRole, DetailRole, BuddyRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -22,13 +23,15 @@ public:
 
     /// Shows a new list. Rows of the same targets in the same order only change their values
     /// (selection and scroll position stay); anything else rebuilds the rows.
-    void SetItems(const QList<TShipSortListItem>& items);
+    void SetItems(const QList<TShipSortListItem>& items, TSortParam order = spDistanceUp);
 
 private:
     QList<TShipSortListItem> m_items;
+    TSortParam m_order = spDistanceUp;
 };
 
-/// Draws a row: the name on the left, the distance on the right, a red bar for a CPA alarm.
+/// Draws a row: the name on the left, the distance or CPA on the right. A row in CPA alarm is
+/// tinted red with a red bar and a warning triangle before the name, its CPA in red.
 class TShipListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -34,6 +34,7 @@ TShipListWindow::TShipListWindow(TShipListPage& page, QWidget* parent)
     ui->Label1->setBuddy(ui->Memo_Tgt_Details);
 
     connect(&page, &TShipListPage::listChanged, this, &TShipListWindow::showList);
+    connect(&page, &TShipListPage::cpaNoteChanged, this, &TShipListWindow::showCpaNote);
     connect(&page, &TShipListPage::targetInfoChanged, this, &TShipListWindow::showTargetInfo);
     connect(&page, &TShipListPage::sortChanged, this, &TShipListWindow::showSort);
     connect(&page, &TShipListPage::activityChanged, this, &TShipListWindow::showActivity);
@@ -56,6 +57,7 @@ TShipListWindow::TShipListWindow(TShipListPage& page, QWidget* parent)
 
     showSort();
     showList();
+    showCpaNote();
     showActivity();
 }
 
@@ -67,7 +69,12 @@ bool TShipListWindow::ListPaneShown() const {
 
 void TShipListWindow::showList() {
     ui->Label_AISObjectsRx->setText(m_page.CountText());
-    m_model->SetItems(m_page.Items());
+    m_model->SetItems(m_page.Items(), m_page.ItemsOrder());
+}
+
+void TShipListWindow::showCpaNote() {
+    ui->Label_ShipList_CpaNote->setText(m_page.CpaNote());
+    ui->Label_ShipList_CpaNote->setVisible(!m_page.CpaNote().isEmpty());
 }
 
 void TShipListWindow::showTargetInfo() {

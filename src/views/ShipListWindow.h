@@ -32,6 +32,7 @@ protected:
 
 private:
     void showList();
+    void showCpaNote();
     void showTargetInfo();
     void showSort();
     void showActivity();

@@ -281,7 +281,7 @@ private slots:
         chart.Add(odd);
         QCOMPARE(chart.bars().size(), std::size_t(3));
 
-        // Satellite 05 drops out of the fix: grey after 18 more ticks, gone after 20.
+        // Satellite 05 drops out of the fix: grey after 18 more ticks.
         active[1].clear();
         chart.SetActive(active);
         TNMEA_GSV later;
@@ -293,12 +293,84 @@ private slots:
         chart.Add(later);
         QVERIFY(!chart.bars()[1].active); // 19 ticks behind: grey
         QCOMPARE(chart.bars()[0].snr, 45);
-        for (int i = 0; i < 20; ++i)
+        // 05 is still reported: it stays, grey. 09 went silent after the first sentence and
+        // leaves once it has not been reported for more than RemoveAfter ticks.
+        while (chart.tick() < 1 + TSatChart::RemoveAfter)
             chart.Add(later);
-        QCOMPARE(chart.bars().size(), std::size_t(1)); // 05 and 09 removed by the pass
-        QCOMPARE(chart.bars()[0].prn, 2);
+        QCOMPARE(chart.bars().size(), std::size_t(3));
+        chart.Add(later);
+        QCOMPARE(chart.bars().size(), std::size_t(2));
+        QCOMPARE(chart.bars()[1].prn, 5);
+        QVERIFY(!chart.bars()[1].active);
         chart.Clear();
         QVERIFY(chart.bars().empty());
+    }
+
+    // The chart as the GSV sentences go by. A step is "in view|satellite/SNR ...|times"; an
+    // empty SNR is a satellite in view without a signal. Checked after the last step: the bars
+    // (number/SNR), the satellites in view, and the fewest bars seen after the first sentence.
+    void satelliteChartFollowsGsv_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("bars");
+        QTest::addColumn<QString>("inView");
+        QTest::addColumn<int>("fewest");
+        const QString r = QString::number(TSatChart::RemoveAfter);
+        QTest::newRow("no fix yet: the bars stay")
+            << QStringList{"10|02/44 05/36 09/28|200"} << "2/44 5/36 9/28"
+            << "10" << 3;
+        QTest::newRow("in view follows every sentence")
+            << QStringList{"10|02/44|1", "12|02/44|1", "09|02/44|1"} << "2/44"
+            << "09" << 1;
+        QTest::newRow("silent for RemoveAfter sentences: still shown")
+            << QStringList{"10|02/44 09/28|1", "10|02/44|" + r} << "2/44 9/28"
+            << "10" << 2;
+        QTest::newRow("silent for longer: gone")
+            << QStringList{"10|02/44 09/28|1",
+                           "10|02/44|" + QString::number(TSatChart::RemoveAfter + 1)}
+            << "2/44"
+            << "10" << 1;
+        QTest::newRow("signal lost: drops to nothing, then leaves")
+            << QStringList{"10|02/44 09/28|1", "10|02/44 09/|3"} << "2/44 9/0"
+            << "10" << 2;
+        QTest::newRow("back before it left: the same bar")
+            << QStringList{"10|02/44 09/28|1", "10|02/44|30", "10|02/44 09/31|1", "10|02/44|59"}
+            << "2/44 9/31"
+            << "10" << 2;
+    }
+
+    void satelliteChartFollowsGsv() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, bars);
+        QFETCH(QString, inView);
+        QFETCH(int, fewest);
+        TSatChart chart;
+        int least = 256;
+        for (const QString& step : steps) {
+            const QStringList parts = step.split(u'|');
+            TNMEA_GSV gsv;
+            gsv.SatInView = parts[0];
+            QString* fields[4][2] = {{&gsv.SatID1, &gsv.SatSNR1},
+                                     {&gsv.SatID2, &gsv.SatSNR2},
+                                     {&gsv.SatID3, &gsv.SatSNR3},
+                                     {&gsv.SatID4, &gsv.SatSNR4}};
+            const QStringList sats = parts[1].split(u' ', Qt::SkipEmptyParts);
+            for (int k = 0; k < sats.size(); ++k) {
+                *fields[k][0] = sats[k].section(u'/', 0, 0);
+                *fields[k][1] = sats[k].section(u'/', 1, 1);
+            }
+            for (int n = parts[2].toInt(); n > 0; --n) {
+                chart.Add(gsv);
+                QCOMPARE(chart.satsInView(), parts[0]);
+                least = std::min(least, int(chart.bars().size()));
+                QVERIFY(chart.SlotCount() >= int(chart.bars().size()));
+            }
+        }
+        QStringList shown;
+        for (const TSatBar& b : chart.bars())
+            shown << QStringLiteral("%1/%2").arg(b.prn).arg(b.snr);
+        QCOMPARE(shown.join(u' '), bars);
+        QCOMPARE(chart.satsInView(), inView);
+        QCOMPARE(least, fewest);
     }
 };
 

@@ -21,6 +21,8 @@
 
 #include <QBarSet>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -121,6 +123,24 @@ private slots:
             5000 * slowdown()));
     }
 
+    void satellitesInViewFollowGsv() {
+        // The simulated receiver keeps reporting its ten satellites; a GSV with another count
+        // shows, and the label says what the page holds.
+        auto* gnss = page<TGnssPage>();
+        QLabel* label = rig.window->findChild<QLabel*>("Label_DiagnosticsGNSS_SatView_Value");
+        QVERIFY(label);
+        QStringList seen;
+        const QMetaObject::Connection spy = connect(gnss, &TGnssPage::changed, this, [&] {
+            seen << gnss->view().satsInView;
+            QCOMPARE(label->text(), gnss->view().satsInView);
+        });
+        const auto unhook = qScopeGuard([spy] { disconnect(spy); });
+        QVERIFY(QTest::qWaitFor([&] { return seen.contains("10"); }, 10000 * slowdown()));
+        feed("GPGSV,1,1,13,02,61,094,44");
+        QVERIFY(QTest::qWaitFor([&] { return seen.contains("13"); }, 5000 * slowdown()));
+        QVERIFY(QTest::qWaitFor([&] { return seen.last() == "10"; }, 10000 * slowdown()));
+    }
+
     void ownTransmissionsWithStopwatches() {
         SimOwnStatic own;
         own.mmsi = 211234560;
@@ -144,8 +164,7 @@ private slots:
         QCOMPARE(s.Label_DiagnosticsSent_Dynamic_MMSI_Value->text(), QStringLiteral("211234560"));
         QCOMPARE(s.Label_DiagnosticsSent_Static_D_Value->text(), QStringLiteral("3 m"));
         rig.controller->ClockTick();
-        QCOMPARE(s.Label_DiagnosticsSent_Dynamic_LastTransmit_Value->text(),
-                 QStringLiteral("1 s"));
+        QCOMPARE(s.Label_DiagnosticsSent_Dynamic_LastTransmit_Value->text(), QStringLiteral("1 s"));
     }
 
     void targetsReachTheStore() {
@@ -170,9 +189,47 @@ private slots:
         p.start(pdftotext, {path, "-"});
         QVERIFY(p.waitForFinished(20000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        for (const char* expected : {"M51345", "123456789", "2.3.1", "211234560", "KORA DEMO",
-                                     "Transmitter", "VHF antenna", "3D-Fix"})
-            QVERIFY2(text.contains(QLatin1String(expected)), expected);
+        for (const char* expected :
+             {"M51345", "123456789", "2.3.1", "211234560", "KORA DEMO", "Transmitter",
+              "VHF antenna", "3D-Fix", "15 June 2023", " \u00B0C", "detector readings, not watts"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    }
+
+    void commissioningReportWrapsAndFlowsOn() {
+        // Many long alarms: every one is printed whole, wrapped, and the report goes on to
+        // a second page; a static report not seen yet reads as not due rather than missing.
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+        if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("poppler-utils is not installed");
+        TCommissioningData data =
+            GatherCommissioningData(*rig.controller, *page<TDiagnosticsStatusPage>(),
+                                    *page<TGnssPage>(), *page<TSentDataPage>());
+        for (int k = 0; k < 30; ++k)
+            data.alarms << QStringLiteral("Alarm %1: a long text about what went wrong with the "
+                                          "antenna, the supply and the receiver, ending in mark%1")
+                               .arg(k, 3, 10, QLatin1Char('0'));
+        data.transmissions[1].second =
+            QStringLiteral("not yet sent (a Class B unit sends it every 6 minutes)");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.pdf");
+        QString error;
+        QVERIFY2(WriteCommissioningReport(data, path, &error), qPrintable(error));
+        const auto run = [](const QString& tool, const QStringList& args) {
+            QProcess p;
+            p.start(tool, args);
+            p.waitForFinished(20000);
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        const QString info = run(pdfinfo, {path});
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+        QVERIFY2(pages.hasMatch() && pages.captured(1).toInt() >= 2, qPrintable(info));
+        const QString text = run(pdftotext, {path, "-"}).simplified();
+        for (const QString& alarm : std::as_const(data.alarms))
+            QVERIFY2(text.contains(alarm), qPrintable(alarm));
+        QVERIFY(text.contains("not yet sent (a Class B unit sends it every 6 minutes)"));
+        if (qEnvironmentVariableIsSet("KORA_REPORT_COPY"))
+            QFile::copy(path, qEnvironmentVariable("KORA_REPORT_COPY"));
     }
 
     void disconnectClears() {

@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QListView>
 #include <QMutexLocker>
 #include <QTest>
 #include <memory>
@@ -102,6 +103,9 @@ private slots:
     void flagLine_data();
     void flagLine();
     void cpaAlarmMarksListAndMap();
+    void cpaNoteWhenOwnDataLost_data();
+    void cpaNoteWhenOwnDataLost();
+    void rowsShowCpaAndAlarmsAtAGlance();
     void markerPostedTwiceDrawnOnce();
     void markerPostedAndRemovedInOneTick();
     void markerAgedOutAndBackBeforeTheMapLooked();
@@ -307,6 +311,112 @@ void TstTargets::cpaAlarmMarksListAndMap() {
     QVERIFY(r.list().TargetInfo()->CpaAlarm);
     // One second after its report the target is a second's run closer.
     QVERIFY(r.list().TargetInfo()->Cpa.startsWith(QLatin1String("0.00 nm in 5 min 59 s")));
+}
+
+void TstTargets::cpaNoteWhenOwnDataLost_data() {
+    QTest::addColumn<bool>("position");
+    QTest::addColumn<int>("sog");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("own position lost") << false << 100 << "No own position: CPA not available";
+    QTest::newRow("own speed not available")
+        << true << int(AIS_NA_SOG) << "No own course and speed: CPA not available";
+    QTest::newRow("own ship known") << true << 100 << QString();
+}
+
+void TstTargets::cpaNoteWhenOwnDataLost() {
+    QFETCH(bool, position);
+    QFETCH(int, sog);
+    QFETCH(QString, note);
+    Rig r;
+    r.store().SetCpaLimits(TCpaLimits{50, 30, true});
+    r.own(54.0, 10.0, 100, 0);
+    r.store().Add_New(Position(211000001, 54.0 + 2.0 / 60, 10.0, 100, 1800)); // head-on
+    r.tick();
+    const TShipListModel& model = r.targets->shipList().model();
+    QVERIFY(model.index(0).data(TShipListModel::CpaAlarmRole).toBool());
+    QLabel* shown = r.targets->shipList().form().Label_ShipList_CpaNote;
+    QVERIFY(shown->isHidden());
+    if (position)
+        r.own(54.0, 10.0, sog, 0);
+    else
+        r.store().SetOwnPosition(TGeoCoord{AIS_NA_LAT, AIS_NA_LON, AIS_NA_COG, AIS_NA_SOG});
+    r.tick();
+    // The alarm ends only where the CPA is still known; otherwise the list says why it ended.
+    QCOMPARE(model.index(0).data(TShipListModel::CpaAlarmRole).toBool(), note.isEmpty());
+    QCOMPARE(r.list().CpaNote(), note);
+    QCOMPARE(shown->text(), note);
+    QCOMPARE(shown->isHidden(), note.isEmpty());
+    r.list().ItemClick(0);
+    if (note.isEmpty())
+        QVERIFY(r.list().TargetInfo()->Cpa.endsWith(QLatin1String(" s")));
+    else
+        QCOMPARE(r.targets->shipList().form().ListBoxItem_Tgt_CPA->text(), note);
+}
+
+void TstTargets::rowsShowCpaAndAlarmsAtAGlance() {
+    Rig r;
+    r.owner->show();
+    r.store().SetCpaLimits(TCpaLimits{50, 30, true});
+    r.own(54.0, 10.0, 100, 0);
+    r.store().Add_New(Position(211000001, 54.0 + 2.0 / 60, 10.0, 100, 1800)); // head-on
+    r.store().Add_New(Name(211000001, QStringLiteral("ALPHA"), 70));
+    r.store().Add_New(Position(211000002, 54.0 - 1.0 / 60, 10.0, 0, 3600)); // astern, still
+    r.store().Add_New(Name(211000002, QStringLiteral("BRAVO"), 70));
+    r.tick();
+    r.targets->ShowShipList();
+    TShipListWindow& list = r.targets->shipList();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const int width = list.width();
+    const TShipListModel& model = list.model();
+    const auto details = [&model] {
+        QStringList d;
+        for (int k = 0; k < model.rowCount(); ++k)
+            d << model.index(k).data(TShipListModel::DetailRole).toString();
+        return d;
+    };
+    QCOMPARE(details(), (QStringList{"1.0 nm", "2.0 nm"})); // distance up: BRAVO, ALPHA
+    r.list().SortClick();
+    r.list().SortClick(); // CPA up: the row says the CPA, in the unit of the CPA settings
+    r.tick();
+    QCOMPARE(details(), (QStringList{"0.00 nm in 5 min 59 s", "1.00 nm, passed"}));
+    QVERIFY(model.index(0).data(Qt::AccessibleTextRole).toString().endsWith("CPA alarm"));
+
+    // The alarmed row is tinted over its whole width, not only by a bar at its edge.
+    QListView* view = list.form().ListView_Rx;
+    view->clearSelection();
+    view->setCurrentIndex({});
+    QCoreApplication::processEvents(); // the rows are laid out after the model changed
+    const QImage shot = view->viewport()->grab().toImage();
+    if (qEnvironmentVariableIsSet("KORA_SHOT")) shot.save(qEnvironmentVariable("KORA_SHOT"));
+    const qreal dpr = shot.devicePixelRatio();
+    const auto at = [&](int row, int x) {
+        const QRect rect = view->visualRect(model.index(row));
+        return shot.pixelColor(QPoint(int(x * dpr), int((rect.top() + 2) * dpr)));
+    };
+    const int middle = view->viewport()->width() / 2;
+    QCOMPARE(at(0, middle), QColor(0xFD, 0xE3, 0xE3));
+    QCOMPARE(at(0, 2), QColor(0xC6, 0x28, 0x28));
+    QVERIFY(at(1, middle) != at(0, middle));
+
+    // Neither the CPA text of the information area nor the note widens the window: the least
+    // width each pane's layout asks for stays within the window's.
+    const auto fits = [&list, width] {
+        for (QWidget* w : list.findChildren<QWidget*>())
+            w->ensurePolished(); // the style sheet's fonts, as when the window shows
+        for (QLayout* l : list.findChildren<QLayout*>())
+            l->invalidate();
+        const Ui::ShipListWindow& f = list.form();
+        return f.Panel_TargetInfo->minimumSizeHint().width() <= width &&
+               f.MultiView_RxData->minimumSizeHint().width() <= width && list.width() == width;
+    };
+    r.list().ItemClick(0);
+    QVERIFY(r.list().TargetInfo()->CpaAlarm);
+    QVERIFY(fits());
+    r.list().OpenListPane();
+    r.store().SetOwnPosition(TGeoCoord{Minutes(54.0), Minutes(10.0), AIS_NA_COG, AIS_NA_SOG});
+    r.tick();
+    QVERIFY(list.form().Label_ShipList_CpaNote->isVisible());
+    QVERIFY(fits());
 }
 
 void TstTargets::markerPostedTwiceDrawnOnce() {

@@ -28,9 +28,10 @@ QString modelName(TDeviceGroup group, bool lan) {
     return QStringLiteral("n.a.");
 }
 
-QString transmissionAge(const QString& mmsi, int seconds) {
-    return mmsi.isEmpty() ? QStringLiteral("not seen")
-                          : Seconds2MinSec(seconds) + QStringLiteral(" ago");
+/// How long ago a transmission was seen, or why none was: each message has its own interval,
+/// and one not seen during a short gather is usually just not due yet.
+QString transmissionAge(const QString& mmsi, int seconds, const QString& notYet) {
+    return mmsi.isEmpty() ? notYet : Seconds2MinSec(seconds) + QStringLiteral(" ago");
 }
 
 } // namespace
@@ -47,7 +48,11 @@ TCommissioningData GatherCommissioningData(TKoraController& controller,
     d.serialNumber = orNa(a.Version.SerNo);
     d.firmware = orNa(a.Version.SWver);
     d.hardware = orNa(a.Version.HWver);
-    d.productionDate = orNa(a.ProdDate.Date_Time);
+    // A readable date: "15 June 2023" (the unit reports it in ISO 8601, UTC).
+    d.productionDate =
+        a.ProdDate.DateTimeType.isValid()
+            ? a.ProdDate.DateTimeType.toUTC().date().toString(QStringLiteral("d MMMM yyyy"))
+            : orNa(a.ProdDate.Date_Time);
 
     const TNMEA_KORA_Interface& k = controller.syInterf_KORA;
     auto& c = d.configuration;
@@ -83,6 +88,12 @@ TCommissioningData GatherCommissioningData(TKoraController& controller,
     d.transmitter = orNa(s.transmitter);
     d.antenna = orNa(s.antenna);
     d.temperature = orNa(s.temperature);
+    if (d.temperature.endsWith(QStringLiteral("\u00B0C")) && !d.temperature.contains(u' '))
+        d.temperature.insert(d.temperature.size() - 2, u' '); // "20 °C"
+    // The unit reports its forward and reverse power as detector readings (the standing-wave
+    // ratio is worked out from them as amplitudes), not in watts: say so rather than invent one.
+    if (s.hasAdc && !s.forward.isEmpty())
+        d.powerNote = QStringLiteral("detector readings, not watts");
     for (const auto& row : status.errors().rows())
         d.alarms << QStringLiteral("Alarm %1: %2").arg(row.code, row.message);
     for (const auto& row : status.warnings().rows())
@@ -97,12 +108,22 @@ TCommissioningData GatherCommissioningData(TKoraController& controller,
     d.pdop = orNa(g.pdop);
     d.satellites = gnss.chart().bars();
 
-    d.transmissions.append({QStringLiteral("Position report (message 18)"),
-                            transmissionAge(sent.dynamic().mmsi, sent.StopwatchM18())});
-    d.transmissions.append({QStringLiteral("Static data (message 24 A/B)"),
-                            transmissionAge(sent.staticData().mmsi, sent.StopwatchM24())});
-    d.transmissions.append({QStringLiteral("Long-range report (message 27)"),
-                            transmissionAge(sent.longRange().mmsi, sent.StopwatchM27())});
+    d.transmissions.append(
+        {QStringLiteral("Position report (message 18)"),
+         transmissionAge(sent.dynamic().mmsi, sent.StopwatchM18(),
+                         QStringLiteral("not yet sent (a Class B unit sends it every 30 s "
+                                        "under way, every 3 minutes below 2 knots)"))});
+    d.transmissions.append(
+        {QStringLiteral("Static data (message 24 A/B)"),
+         transmissionAge(
+             sent.staticData().mmsi, sent.StopwatchM24(),
+             QStringLiteral("not yet sent (a Class B unit sends it every 6 minutes)"))});
+    d.transmissions.append(
+        {QStringLiteral("Long-range report (message 27)"),
+         k.SAIS.enabled ? transmissionAge(sent.longRange().mmsi, sent.StopwatchM27(),
+                                          QStringLiteral("not yet sent (a Class B unit sends it "
+                                                         "every 3 minutes)"))
+                        : QStringLiteral("off")});
     d.targets = int(controller.RxLists().Count());
     return d;
 }

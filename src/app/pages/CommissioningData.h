@@ -23,11 +23,12 @@ struct TCommissioningData {
     QList<QPair<QString, QString>> configuration;
     // Supply and antenna.
     QString supplyIdle, supplyTx, forward, reverse, vswr, transmitter, antenna, temperature;
+    QString powerNote; ///< what the power values are, when they were reported
     TTone vswrTone = TTone::None;
     // GNSS.
     QString fix, position, satsInView, satsInUse, hdop, pdop;
     std::vector<TSatBar> satellites;
-    // The own ship's last transmissions: (what, age text); "not seen" when none came.
+    // The own ship's last transmissions: (what, age text, or why none was seen yet).
     QList<QPair<QString, QString>> transmissions;
     // Alarms and texts active at the time.
     QStringList alarms;

@@ -25,11 +25,14 @@ bool TSatChart::isActive(int prn) const {
 TSatChart::TChange TSatChart::Add(const TNMEA_GSV& gsv) {
     TChange change;
     ++m_tick;
-    if (m_slots == 0 && !gsv.SatInView.isEmpty()) {
+    const int inView = std::max(gsv.SatInView.toInt(), 0);
+    if (!gsv.SatInView.isEmpty() && gsv.SatInView != m_satsInView) {
         m_satsInView = gsv.SatInView;
-        m_slots = std::max(gsv.SatInView.toInt(), 0);
         change.satsInView = true;
-        change.layout = m_slots > 0;
+    }
+    if (inView > m_slots) {
+        m_slots = inView;
+        change.layout = true;
     }
     const QString* blocks[4][2] = {{&gsv.SatID1, &gsv.SatSNR1},
                                    {&gsv.SatID2, &gsv.SatSNR2},
@@ -38,20 +41,30 @@ TSatChart::TChange TSatChart::Add(const TNMEA_GSV& gsv) {
     for (const auto& block : blocks) {
         const QString& id = *block[0];
         const QString& snrText = *block[1];
-        if (id.isEmpty() || snrText.isEmpty()) continue;
+        if (id.isEmpty()) continue;
         bool okId = false, okSnr = false;
         const int prn = id.toInt(&okId);
-        const int snr = snrText.toInt(&okSnr);
-        if (!okId || !okSnr || prn < 1 || prn > 255) continue;
-        const bool active = isActive(prn);
-        if (active) {
-            m_lastActive[std::size_t(prn)] = m_tick;
-            m_everActive[prn] = true;
-        }
-        const bool recent =
-            m_everActive[prn] && m_tick - m_lastActive[std::size_t(prn)] <= GreyAfter;
+        if (!okId || prn < 1 || prn > 255) continue;
         auto bar = std::find_if(m_bars.begin(), m_bars.end(),
                                 [prn](const TSatBar& b) { return b.prn == prn; });
+        const int snr = snrText.isEmpty() ? 0 : snrText.toInt(&okSnr);
+        if (snrText.isEmpty()) {
+            // In view without a signal: a bar it had drops to nothing and leaves in time.
+            if (bar != m_bars.end() && bar->snr != 0) {
+                bar->snr = 0;
+                change.values = true;
+            }
+            continue;
+        }
+        if (!okSnr) continue;
+        const std::size_t k = std::size_t(prn);
+        m_lastReported[k] = m_tick;
+        const bool active = isActive(prn);
+        if (active) {
+            m_lastActive[k] = m_tick;
+            m_everActive[k] = true;
+        }
+        const bool recent = m_everActive[k] && m_tick - m_lastActive[k] <= GreyAfter;
         if (bar != m_bars.end()) {
             if (bar->snr != snr || bar->active != recent) change.values = true;
             bar->snr = snr;
@@ -62,17 +75,12 @@ TSatChart::TChange TSatChart::Add(const TNMEA_GSV& gsv) {
             change.layout = true;
         }
     }
-    if (m_tick % PassEvery == 0) {
-        for (int i = int(m_bars.size()) - 1; i >= 0; --i) {
-            const int prn = m_bars[std::size_t(i)].prn;
-            const bool stale =
-                !m_everActive[prn] || m_tick - m_lastActive[std::size_t(prn)] > RemoveAfter;
-            if (!stale) continue;
-            m_bars.erase(m_bars.begin() + i);
-            if (i < m_slots) --m_slots;
-            change.layout = true;
-        }
-        m_slots = std::max(m_slots, int(m_bars.size()));
+    const auto silent = [this](const TSatBar& b) {
+        return m_tick - m_lastReported[std::size_t(b.prn)] > RemoveAfter;
+    };
+    if (std::erase_if(m_bars, silent) > 0) {
+        m_slots = std::max(inView, int(m_bars.size()));
+        change.layout = true;
     }
     return change;
 }
@@ -81,6 +89,7 @@ void TSatChart::Clear() {
     m_bars.clear();
     m_active = {};
     m_lastActive.fill(0);
+    m_lastReported.fill(0);
     std::fill(std::begin(m_everActive), std::end(m_everActive), false);
     m_tick = 0;
     m_slots = 0;

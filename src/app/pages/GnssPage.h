@@ -17,15 +17,17 @@ struct TSatBar {
     bool active = false; ///< used in the fix lately: blue; otherwise grey
 };
 
-/// The satellite chart without widgets. A tick is one GSV sentence; each satellite remembers
-/// the tick at which it was last listed in a GSA as used in the fix. A bar turns grey 18 ticks
-/// after that and leaves after 20, checked every 20 ticks. The tick counter runs on for the
-/// whole connection, so an age is always the distance between two readings of one counter.
+/// The satellite chart without widgets. A tick is one GSV sentence; the counter runs on for the
+/// whole connection, so an age is always the distance between two readings of one counter. Each
+/// satellite remembers the tick at which it was last reported with a signal and the tick at which
+/// it was last listed in a GSA as used in the fix. Its bar is blue while it was used within
+/// GreyAfter ticks and grey otherwise; it leaves the chart once it has not been reported with a
+/// signal for more than RemoveAfter ticks, a few rounds of GSV sentences however many the
+/// receiver sends a second. Whether the receiver has a fix plays no part in it.
 class TSatChart {
 public:
     static constexpr int GreyAfter = 18;
-    static constexpr int RemoveAfter = 20;
-    static constexpr int PassEvery = 20;
+    static constexpr int RemoveAfter = 60;
 
     /// What one GSV sentence changed.
     struct TChange {
@@ -39,8 +41,10 @@ public:
     void Clear();
 
     const std::vector<TSatBar>& bars() const { return m_bars; }
-    /// The width reserved for the satellites in view (at least the number of bars).
+    /// The width reserved for the satellites in view (at least the number of bars). It grows at
+    /// once and shrinks only when bars leave, so it does not jump with every sentence.
     int SlotCount() const { return m_slots; }
+    /// The satellites in view as the latest GSV sentence gave them.
     QString satsInView() const { return m_satsInView; }
     int tick() const { return m_tick; }
 
@@ -50,6 +54,7 @@ private:
     std::vector<TSatBar> m_bars;
     std::array<QString, 12> m_active;
     std::array<int, 256> m_lastActive{};
+    std::array<int, 256> m_lastReported{};
     bool m_everActive[256] = {};
     int m_tick = 0;
     int m_slots = 0;

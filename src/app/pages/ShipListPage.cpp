@@ -20,7 +20,16 @@ void TShipListPage::updateHeld() {
     m_controller.ShipListHeld.store(m_infoInFront || m_holdTimer > 0);
 }
 
+void TShipListPage::refreshCpaNote() {
+    // Alarms end when the own position goes; the list says why instead of going quiet.
+    QString note = CpaUnavailableText(m_controller.RxLists().OwnPosition());
+    if (note == m_cpaNote) return;
+    m_cpaNote = std::move(note);
+    emit cpaNoteChanged();
+}
+
 void TShipListPage::UpdateRxDataForm() {
+    refreshCpaNote();
     const auto rock = [this] {
         if (!m_dataLinkActive) return;
         m_activityAngle = m_activityAngle == 0 ? 25 : 0;
@@ -32,6 +41,7 @@ void TShipListPage::UpdateRxDataForm() {
     } else if (m_holdTimer <= 0) {
         rock();
         m_items = m_controller.RxLists().SortedItems();
+        m_itemsOrder = m_controller.RxLists().SortParam();
         emit listChanged();
         m_map.SetStopUpdate(false);
     } else {
@@ -45,7 +55,9 @@ std::int32_t TShipListPage::UpdateTargetInfo() {
     if (m_selectMmsi == -1) return -1;
     const std::optional<TRxLists::TTargetAt> at = m_controller.RxLists().TargetOf(m_selectMmsi);
     if (!at) return -1;
+    refreshCpaNote();
     m_info = MakeTargetInfo(at->Item, at->Target);
+    if (at->Item.Cpa < 0 && !m_cpaNote.isEmpty()) m_info->Cpa = m_cpaNote;
     emit targetInfoChanged();
     return at->Item.MMSI;
 }

@@ -22,6 +22,11 @@ public:
 
     // --- what the window shows -----------------------------------------------------------------
     const QList<TShipSortListItem>& Items() const { return m_items; }
+    /// The order the items were sorted in when they were drawn.
+    TSortParam ItemsOrder() const { return m_itemsOrder; }
+    /// Why there is no CPA at all ("No own position: CPA not available"), or empty. Kept
+    /// current on every redraw, also while the list is held.
+    const QString& CpaNote() const { return m_cpaNote; }
     QString CountText() const { return ShipListCountText(m_items.size()); }
     const std::optional<TTargetInfo>& TargetInfo() const { return m_info; }
     const TSortStep& Sort() const { return SortCycle[std::size_t(m_sortIndex)]; }
@@ -62,6 +67,7 @@ public:
 
 signals:
     void listChanged();
+    void cpaNoteChanged();
     void targetInfoChanged();
     void sortChanged();
     /// Bring the list pane (true) or the information area (false) to the front.
@@ -75,10 +81,13 @@ private:
     /// Ends the information area and the hold; the list pane comes to the front.
     void endHold();
     void updateHeld();
+    void refreshCpaNote();
 
     TKoraController& m_controller;
     TMapPage& m_map;
     QList<TShipSortListItem> m_items;
+    TSortParam m_itemsOrder = spDistanceUp;
+    QString m_cpaNote;
     std::optional<TTargetInfo> m_info;
     int m_sortIndex = SortCycleStart;
     int m_select = -1;

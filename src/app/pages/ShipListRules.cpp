@@ -4,6 +4,7 @@
 
 #include "ais/AisFormat.h"
 #include "ais/AisTerms.h"
+#include "ais/Cpa.h"
 #include "ais/FlagLookup.h"
 
 QString ShipListCountText(qsizetype count) {
@@ -25,6 +26,22 @@ QString ShipListCpaText(const TShipSortListItem& item) {
         QStringLiteral("%1.%2 nm").arg(item.Cpa / 100).arg(item.Cpa % 100, 2, 10, QLatin1Char('0'));
     if (item.Tcpa <= 0) return distance + QStringLiteral(", passed");
     return distance + QStringLiteral(" in ") + Seconds2MinSec(item.Tcpa);
+}
+
+QString ShipListRowDetail(const TShipSortListItem& item, TSortParam order) {
+    return order == spCpaUp ? ShipListCpaText(item) : ShipListDistanceText(item.Distance);
+}
+
+QString CpaUnavailableText(const TGeoCoord& own) {
+    switch (CpaOwnState(own)) {
+    case TCpaOwnState::NoPosition:
+        return QStringLiteral("No own position: CPA not available");
+    case TCpaOwnState::NoMotion:
+        return QStringLiteral("No own course and speed: CPA not available");
+    case TCpaOwnState::Ok:
+        break;
+    }
+    return {};
 }
 
 TTargetInfo MakeTargetInfo(const TShipSortListItem& item, const TAIS2_ShipInfo& t) {

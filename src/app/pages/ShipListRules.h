@@ -31,10 +31,15 @@ QString ShipListCountText(qsizetype count);
 QString ShipListDistanceText(std::int32_t tenths);
 /// "-" or the bearing with a degree sign.
 QString ShipListBearingText(std::int32_t degrees);
-/// Seconds as whole minutes and two-digit seconds: 9 -> "0:09", 750 -> "12:30".
-
-/// The CPA line: "-" when not known, "0.42 nm in 6:10", or "0.42 nm, passed" when behind us.
+/// The CPA as the list, the information area and the report write it, in the unit of the CPA
+/// settings: "-" when not known, "0.42 nm in 6 min 10 s", or "0.42 nm, passed" when the
+/// closest point is not ahead.
 QString ShipListCpaText(const TShipSortListItem& item);
+/// The right-hand text of a row: the CPA in the CPA order, the distance in every other.
+QString ShipListRowDetail(const TShipSortListItem& item, TSortParam order);
+/// Why no target has a CPA: "No own position: CPA not available", "No own course and speed:
+/// CPA not available", or empty when the own ship's data allow one.
+QString CpaUnavailableText(const TGeoCoord& own);
 
 /// Everything the target information area shows for one target.
 struct TTargetInfo {
