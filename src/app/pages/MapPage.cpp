@@ -200,7 +200,8 @@ void TMapPage::onShipListUpdated() {
 }
 
 QString TMapPage::CpaNote() const {
-    return FOwnPositionKnown ? QString() : QStringLiteral("No own position: CPA not available");
+    // The same words as the ship list's, from the same rule.
+    return CpaUnavailableText(m_controller.RxLists().OwnPosition());
 }
 
 QStringList TMapPage::TargetInfo(std::int32_t mmsi) const {
