@@ -9,6 +9,7 @@
 #include "app/pages/FirmwareUpdater.h"
 #include "app/pages/InformationPopup.h"
 #include "app/pages/StaticDataPage.h"
+#include "share/SharingControl.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
 #include "views/BaseInputPage.h"
@@ -16,6 +17,7 @@
 #include "views/InformationPopupDialog.h"
 #include "views/Lamp.h"
 #include "views/PlaceholderPages.h"
+#include "views/SharingPanel.h"
 #include "views/StartPage.h"
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
@@ -81,6 +83,8 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     connect(m_verInfo, &TVerInfoPopup::message, m_popup, &TInformationPopup::Show);
     CreateTabs();
     m_targets = new TTargetWindows(controller, this);
+    m_sharing = new TSharingControl(controller, nullptr, this);
+    m_connection->form().Layout_Connection_Data->addWidget(new TSharingPanel(*m_sharing));
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, this, &TMainForm::ShowShipList);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this, this, &TMainForm::ShowMap);
 
