@@ -221,11 +221,13 @@ bool TNmeaServer::Start(const TShareOptions& options, QString* error) {
     QString message;
     quint16 port = 0;
     bool ok = false;
-    // The call waits for the server's thread; the results it wrote are ordered through Qt's own
+    // The call waits for the server's thread; what either side wrote is ordered through Qt's own
     // lock, which the thread sanitizer is told about here.
+    HandOverSent();
     QMetaObject::invokeMethod(
         m_worker,
         [&] {
+            HandOverReceived();
             ok = m_worker->listen(&message, &port);
             HandOverSent();
         },
@@ -246,8 +248,16 @@ bool TNmeaServer::Start(const TShareOptions& options, QString* error) {
 void TNmeaServer::Stop() {
     if (!m_worker) return;
     TShareWorker* worker = m_worker;
+    HandOverSent();
     QMetaObject::invokeMethod(
-        worker, [worker] { worker->shutdown(); }, Qt::BlockingQueuedConnection);
+        worker,
+        [worker] {
+            HandOverReceived();
+            worker->shutdown();
+            HandOverSent();
+        },
+        Qt::BlockingQueuedConnection);
+    HandOverReceived();
     {
         // Lines published meanwhile find no worker and are dropped.
         const std::lock_guard lock(m_inbox->lock);
