@@ -4,12 +4,13 @@
 # coast) and gmt-gshhg-full (a harbour; about 11 and 42 MB). The ship list draws flags from
 # iso-flags-svg.
 # dpkg-dev (dpkg-shlibdeps), lintian and appstream build and check the Debian package.
+# gpsd is the chart-program client of the sharing tests.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     qt6-qpa-plugins fonts-dejavu-core libgl1-mesa-dev libbenchmark-dev iproute2 locales time poppler-utils
-    libnetcdf-dev gmt-gshhg-low gmt-gshhg-high gmt-gshhg-full iso-flags-svg
+    libnetcdf-dev gmt-gshhg-low gmt-gshhg-high gmt-gshhg-full iso-flags-svg gpsd
     dpkg-dev lintian appstream
 )
 missing=()

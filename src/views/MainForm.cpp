@@ -11,6 +11,7 @@
 #include "app/pages/InformationPopup.h"
 #include "app/pages/RadarPage.h"
 #include "app/pages/StaticDataPage.h"
+#include "share/SharingControl.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
 #include "views/BaseInputPage.h"
@@ -20,6 +21,7 @@
 #include "views/MessengerTabs.h"
 #include "views/MessengerWiring.h"
 #include "views/PlaceholderPages.h"
+#include "views/SharingPanel.h"
 #include "views/StartPage.h"
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
@@ -116,6 +118,8 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     connect(m_messengerState, &TMessenger::problem, this,
             [this](const QString& text) { m_popup->Show(QStringLiteral("Error!"), text); });
     connect(m_messenger->tabs(), &QTabWidget::currentChanged, this, &TMainForm::MessengerTabShown);
+    m_sharing = new TSharingControl(controller, nullptr, this);
+    m_connection->form().Layout_Connection_Data->addWidget(new TSharingPanel(*m_sharing));
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, this, &TMainForm::ShowShipList);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this, this, &TMainForm::ShowMap);
 

@@ -28,6 +28,7 @@ class TTargetWindows;
 class TMessenger;
 class TNotifier;
 class TNotifyBanner;
+class TSharingControl;
 class QToolButton;
 class QFrame;
 
@@ -71,6 +72,8 @@ public:
     /// Keeps the buddies, the safety history and the notification settings in `folder` (until
     /// then they live in memory only); what could not be read is reported in the pop-up.
     void OpenMessenger(const QString& folder);
+    /// Sharing the received sentences with chart programs (its panel is on the Connection page).
+    TSharingControl& sharing() { return *m_sharing; }
     /// Whether the close has run its goodbye and the window may go.
     bool CloseFinished() const { return m_closeFinished; }
 
@@ -129,6 +132,7 @@ private:
     TMessenger* m_messengerState = nullptr;
     TNotifyBanner* m_banner = nullptr;
     TNotifier* m_notifier = nullptr;
+    TSharingControl* m_sharing = nullptr;
     bool m_shown = false;
     bool m_lastNotifyBuddy = false; ///< the banner speaks of a buddy (else of a message)
     bool m_syncing = false;
