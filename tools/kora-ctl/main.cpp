@@ -1,7 +1,8 @@
 // kora-ctl: the headless way to use a transponder, for scripts, installers and tests.
 
-#include "Discover.h"
 #include "Backup.h"
+#include "Discover.h"
+#include "Record.h"
 #include "Report.h"
 #include "Session.h"
 
@@ -23,6 +24,9 @@ const char* const kUsage =
     "       kora-ctl restore FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [--dry-run]\n"
     "                [--mmsi N] [--accept-cloud-terms] [options]\n"
     "       kora-ctl report FILE.pdf (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
+    "       kora-ctl record FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST)\n"
+    "                [--duration SECONDS] [--rotate-size MB] [--rotate-minutes N] [--keep N]\n"
+    "                [options]\n"
     "       kora-ctl discover [--interface ADDR]... [options]\n"
     "\n"
     "readout   connect, read the configuration out as the window does, print it as one JSON\n"
@@ -54,6 +58,14 @@ const char* const kUsage =
     "          (alarms, supply, GNSS, own transmissions, targets), write the commissioning\n"
     "          report as a PDF to FILE.pdf, and disconnect\n"
     "  --gather SECONDS     how long to gather live reports (default 6)\n"
+    "\n"
+    "record    connect and write every line the transponder sends to FILE, each with a tag\n"
+    "          block of its receive time (\\c:UNIXTIME*hh\\), until the duration is over, SIGINT\n"
+    "          or SIGTERM; print the files written (exit 1 when the disk refused a write)\n"
+    "  --duration SECONDS   stop after this long (default: until stopped)\n"
+    "  --rotate-size MB     start a new numbered file (FILE-001, FILE-002, ...) at this size\n"
+    "  --rotate-minutes N   start a new numbered file after this many minutes\n"
+    "  --keep N             with rotation, keep only the newest N files\n"
     "\n"
     "discover  look for Wi-Fi modules of both generations on the local networks and print\n"
     "          one JSON object per module found (broadcasts on every local interface unless\n"
@@ -134,7 +146,8 @@ int main(int argc, char** argv) {
     }
     const QString command = args.takeFirst();
     if (command == "discover") return discover(args);
-    if (command != "readout" && command != "backup" && command != "restore" && command != "report")
+    if (command != "readout" && command != "backup" && command != "restore" &&
+        command != "report" && command != "record")
         return usage();
     QString file;
     if (command != "readout") {
@@ -146,6 +159,8 @@ int main(int argc, char** argv) {
     bool acceptCloudTerms = false;
     QString mmsi;
     int gatherSeconds = 6;
+    int durationSeconds = 0;
+    TRecorderOptions recordOptions;
 
     TReadoutTarget target;
     bool haveLink = false;
@@ -166,6 +181,19 @@ int main(int argc, char** argv) {
         } else if (a == "--gather" && command == "report" && hasValue) {
             gatherSeconds = args[++i].toInt(&ok);
             ok = ok && gatherSeconds > 0;
+        } else if (a == "--duration" && command == "record" && hasValue) {
+            durationSeconds = args[++i].toInt(&ok);
+            ok = ok && durationSeconds > 0;
+        } else if (a == "--rotate-size" && command == "record" && hasValue) {
+            const double mb = args[++i].toDouble(&ok);
+            ok = ok && mb > 0;
+            recordOptions.rotateBytes = qint64(mb * 1024 * 1024);
+        } else if (a == "--rotate-minutes" && command == "record" && hasValue) {
+            recordOptions.rotateSeconds = qint64(args[++i].toInt(&ok)) * 60;
+            ok = ok && recordOptions.rotateSeconds > 0;
+        } else if (a == "--keep" && command == "record" && hasValue) {
+            recordOptions.keepParts = args[++i].toInt(&ok);
+            ok = ok && recordOptions.keepParts > 0;
         } else if (a == "--serial" && hasValue) {
             target.kind = TReadoutTarget::Kind::Serial;
             target.address = args[++i];
@@ -200,5 +228,9 @@ int main(int argc, char** argv) {
     if (command == "backup") return RunBackup(target, file, withPasswords);
     if (command == "restore") return RunRestore(target, file, dryRun, mmsi, acceptCloudTerms);
     if (command == "report") return RunReport(target, file, gatherSeconds);
+    if (command == "record") {
+        recordOptions.path = file;
+        return RunRecord(target, recordOptions, durationSeconds);
+    }
     return RunReadout(target);
 }
