@@ -16,12 +16,14 @@
 #include "views/InformationPopupDialog.h"
 #include "views/Lamp.h"
 #include "views/PlaceholderPages.h"
+#include "views/RecordPanel.h"
 #include "views/StartPage.h"
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
 #include "views/TargetWindows.h"
 #include "views/VerInfoPopup.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -66,6 +68,9 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
 
     m_start = new TStartPage;
     m_connection = new TConnectionPage(controller);
+    // Recording the unit's lines sits at the foot of the Connection page.
+    if (auto* column = qobject_cast<QBoxLayout*>(m_connection->layout()))
+        column->insertWidget(column->count() - 1, new TRecordPanel(controller));
     m_baseInput = new TBaseInputPage(*m_staticData);
     m_setup = new TSetupPage;
     m_diagnostics = new TDiagnosticsPage;
