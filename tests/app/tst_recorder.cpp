@@ -239,6 +239,7 @@ void TstRecorder::sessionRecordingPlaysBack() {
     const QByteArrayList lines = fileLines(path);
     QCOMPARE(lines.size(), tapped.size());
     int vdm = 0;
+    int answers = 0;
     for (int k = 0; k < lines.size(); ++k) {
         QVERIFY2(lines[k].endsWith('\r'), lines[k].constData());
         const QByteArray line = lines[k].chopped(1);
@@ -248,6 +249,7 @@ void TstRecorder::sessionRecordingPlaysBack() {
         QVERIFY(split.unixTime && *split.unixTime >= startSeconds && *split.unixTime <= endSeconds);
         QCOMPARE(QByteArray::fromStdString(std::string(split.sentence)), tapped[k]);
         if (tapped[k].startsWith("!AIVDM")) ++vdm;
+        if (tapped[k].startsWith("$PQMR,")) ++answers;
     }
     QVERIFY(vdm > 0);
 
@@ -266,6 +268,9 @@ void TstRecorder::sessionRecordingPlaysBack() {
     SimReplay replay;
     QVERIFY(replay.load(path));
     QVERIFY(replay.paced());
+    // The unit's answers to that session's requests stay out: this unit answers for itself.
+    QVERIFY(answers > 0);
+    QCOMPARE(replay.lineCount(), lines.size() - answers);
     RigOptions ro;
     ro.replayFile = path;
     ro.replaySpeed = 20;
