@@ -2,12 +2,13 @@
 # Installs the Debian 12 packages the build, the tests and the demo need. Safe to run again.
 # The map reads its coastline from gmt-gshhg-low; gmt-gshhg-high and gmt-gshhg-full add finer
 # coasts when installed (about 11 and 42 MB). The ship list draws flags from iso-flags-svg.
+# gpsd is the real client the sharing server is tested against.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     qt6-qpa-plugins fonts-dejavu-core libgl1-mesa-dev libbenchmark-dev iproute2 locales time poppler-utils
-    libnetcdf-dev gmt-gshhg-low iso-flags-svg
+    libnetcdf-dev gmt-gshhg-low iso-flags-svg gpsd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -46,7 +46,7 @@ QString TRecorder::StatusText() const {
     const QString size =
         QLocale::c().formattedDataSize(m_fileBytes, 1, QLocale::DataSizeTraditionalFormat);
     return QStringLiteral("Recording to %1: %2, %3 lines")
-        .arg(QDir::toNativeSeparators(m_fileName), size)
+        .arg(QFileInfo(m_fileName).fileName(), size)
         .arg(m_lines);
 }
 

@@ -62,7 +62,7 @@ public:
 
     /// "kora-20261213-150140.nmea" in `folder`: a recording started at `when` (UTC).
     static QString DefaultFileName(const QString& folder, const QDateTime& when);
-    /// What the window shows: the file and its size while recording, else "Not recording.".
+    /// What the window shows: the file's name and size while recording, else "Not recording.".
     QString StatusText() const;
 
     /// The name of part `part` (from 1) of a rotating recording of `path`.

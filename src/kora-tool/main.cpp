@@ -3,6 +3,7 @@
 #include "Demo.h"
 #include "Screenshots.h"
 #include "app/Controller.h"
+#include "share/SharingControl.h"
 #include "views/ConnectionPage.h"
 #include "views/MainForm.h"
 #include "views/Styles.h"
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
         return TScreenshots::Run(window, parser.value(screenshots), size) ? 0 : 1;
     }
 
+    // Sharing starts again as the user left it (it is off until switched on once).
+    window.sharing().Restore();
     window.resize(1040, 720);
     window.show();
     return app.exec();

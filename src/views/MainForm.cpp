@@ -9,6 +9,7 @@
 #include "app/pages/FirmwareUpdater.h"
 #include "app/pages/InformationPopup.h"
 #include "app/pages/StaticDataPage.h"
+#include "share/SharingControl.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
 #include "views/BaseInputPage.h"
@@ -17,13 +18,13 @@
 #include "views/Lamp.h"
 #include "views/PlaceholderPages.h"
 #include "views/RecordPanel.h"
+#include "views/SharingPanel.h"
 #include "views/StartPage.h"
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
 #include "views/TargetWindows.h"
 #include "views/VerInfoPopup.h"
 
-#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -68,9 +69,6 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
 
     m_start = new TStartPage;
     m_connection = new TConnectionPage(controller);
-    // Recording the unit's lines sits at the foot of the Connection page.
-    if (auto* column = qobject_cast<QBoxLayout*>(m_connection->layout()))
-        column->insertWidget(column->count() - 1, new TRecordPanel(controller));
     m_baseInput = new TBaseInputPage(*m_staticData);
     m_setup = new TSetupPage;
     m_diagnostics = new TDiagnosticsPage;
@@ -86,6 +84,9 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     connect(m_verInfo, &TVerInfoPopup::message, m_popup, &TInformationPopup::Show);
     CreateTabs();
     m_targets = new TTargetWindows(controller, this);
+    m_sharing = new TSharingControl(controller, nullptr, this);
+    m_connection->form().Layout_Connection_Data->addWidget(new TSharingPanel(*m_sharing));
+    m_connection->form().Layout_Connection_Data->addWidget(new TRecordPanel(controller));
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, this, &TMainForm::ShowShipList);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this, this, &TMainForm::ShowMap);
 

@@ -24,6 +24,7 @@ class TConfigPage;
 class TCloudPage;
 class TAdminMode;
 class TTargetWindows;
+class TSharingControl;
 class QToolButton;
 class QFrame;
 
@@ -58,6 +59,8 @@ public:
     void ShowShipList();
     void ShowMap();
     TTargetWindows& targetWindows() { return *m_targets; }
+    /// Sharing the received sentences with chart programs (its panel is on the Connection page).
+    TSharingControl& sharing() { return *m_sharing; }
     /// Whether the close has run its goodbye and the window may go.
     bool CloseFinished() const { return m_closeFinished; }
 
@@ -109,6 +112,7 @@ private:
     TCloudPage* m_cloud = nullptr;
     TAdminMode* m_admin = nullptr;
     TTargetWindows* m_targets = nullptr;
+    TSharingControl* m_sharing = nullptr;
     bool m_shown = false;
     bool m_syncing = false;
     bool m_closing = false;

@@ -68,18 +68,25 @@ TRecordPanel::TRecordPanel(TKoraController& controller, QWidget* parent)
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("Label_Record_Status"));
     m_status->setWordWrap(true);
+    // A long path must not widen the page: the label takes the width it is given.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_status->setMinimumWidth(0);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // Narrow enough to sit beside the sharing panel: the file, the part size, then the switch
+    // with what it is doing.
     grid->addWidget(fileLabel, 0, 0);
-    grid->addWidget(m_file, 0, 1, 1, 2);
-    grid->addWidget(m_browse, 0, 3);
-    grid->addWidget(m_button, 0, 4);
+    grid->addWidget(m_file, 0, 1);
+    grid->addWidget(m_browse, 0, 2);
     auto* rotateRow = new QHBoxLayout;
     rotateRow->addWidget(m_rotate);
     rotateRow->addWidget(m_rotateSize);
     rotateRow->addStretch(1);
     grid->addLayout(rotateRow, 1, 1, 1, 2);
-    grid->addWidget(m_status, 2, 0, 1, 5);
+    auto* stateRow = new QHBoxLayout;
+    stateRow->addWidget(m_button);
+    stateRow->addWidget(m_status, 1);
+    grid->addLayout(stateRow, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     connect(m_browse, &QToolButton::clicked, this, &TRecordPanel::browse);
@@ -153,8 +160,9 @@ void TRecordPanel::showState() {
         m_status->setText(m_recorder->Lines() > 0
                               ? QStringLiteral("Recorded %1 lines to %2.")
                                     .arg(m_recorder->Lines())
-                                    .arg(QDir::toNativeSeparators(m_recorder->FileName()))
+                                    .arg(QFileInfo(m_recorder->FileName()).fileName())
                               : m_recorder->StatusText());
         setTone(m_status, "");
     }
+    m_status->setToolTip(m_status->text());
 }

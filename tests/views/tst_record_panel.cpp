@@ -62,7 +62,7 @@ void TstRecordPanel::recordsWhatTheUnitSays() {
     QVERIFY(p.button->isChecked());
     QCOMPARE(p.button->text(), QStringLiteral("Stop"));
     QVERIFY(!p.file->isEnabled());
-    QVERIFY2(p.status->text().startsWith("● Recording to " + QDir::toNativeSeparators(path)),
+    QVERIFY2(p.status->text().startsWith("● Recording to window.nmea: "),
              qPrintable(p.status->text()));
 
     QVERIFY(rig.connect());
@@ -76,9 +76,7 @@ void TstRecordPanel::recordsWhatTheUnitSays() {
     QVERIFY(!p.button->isChecked());
     QCOMPARE(p.button->text(), QStringLiteral("Record"));
     const qint64 lines = p.box->recorder().Lines();
-    QCOMPARE(
-        p.status->text(),
-        QStringLiteral("Recorded %1 lines to %2.").arg(lines).arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(p.status->text(), QStringLiteral("Recorded %1 lines to window.nmea.").arg(lines));
     // The next recording is offered a file of its own in the same folder.
     QVERIFY(p.file->text() != QDir::toNativeSeparators(path));
     QCOMPARE(QFileInfo(p.file->text()).absolutePath(), QFileInfo(path).absolutePath());

@@ -4,7 +4,9 @@
 #include "Discover.h"
 #include "Record.h"
 #include "Report.h"
+#include "Serve.h"
 #include "Session.h"
+#include "share/SharingControl.h"
 
 #include <QCoreApplication>
 #ifdef KORA_CTL_REPORT
@@ -28,6 +30,8 @@ const char* const kUsage =
     "                [--duration SECONDS] [--rotate-size MB] [--rotate-minutes N] [--keep N]\n"
     "                [options]\n"
     "       kora-ctl discover [--interface ADDR]... [options]\n"
+    "       kora-ctl serve [--tcp-port N] [--udp HOST:PORT] [--filter ais|gnss|all]\n"
+    "                (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
     "\n"
     "readout   connect, read the configuration out as the window does, print it as one JSON\n"
     "          object, and disconnect with the goodbye sentences\n"
@@ -66,6 +70,17 @@ const char* const kUsage =
     "  --rotate-size MB     start a new numbered file (FILE-001, FILE-002, ...) at this size\n"
     "  --rotate-minutes N   start a new numbered file after this many minutes\n"
     "  --keep N             with rotation, keep only the newest N files\n"
+    "\n"
+    "serve     share what the transponder sends with chart programs (NMEA 0183 over TCP, one\n"
+    "          sentence per line) until SIGINT or SIGTERM, which hand the transponder back with\n"
+    "          the goodbye sentences; connects again whenever the link drops; logs on stderr\n"
+    "  --tcp-port N         the port chart programs connect to (default 10110)\n"
+    "  --udp HOST:PORT      also send each sentence as a datagram there (a broadcast address\n"
+    "                       reaches the whole network); --udp HOST alone is the link\n"
+    "  --filter F           all (default), ais (VDM, VDO) or gnss (RMC, GGA, GSA, GSV, VTG, ZDA)\n"
+    "  --with-proprietary   also share the unit's own $PQMR answers and reports\n"
+    "  --network            listen on every interface, so other computers can read the data\n"
+    "                       (default: only programs on this computer)\n"
     "\n"
     "discover  look for Wi-Fi modules of both generations on the local networks and print\n"
     "          one JSON object per module found (broadcasts on every local interface unless\n"
@@ -146,11 +161,12 @@ int main(int argc, char** argv) {
     }
     const QString command = args.takeFirst();
     if (command == "discover") return discover(args);
+    const bool serve = command == "serve";
     if (command != "readout" && command != "backup" && command != "restore" &&
-        command != "report" && command != "record")
+        command != "report" && command != "record" && !serve)
         return usage();
     QString file;
-    if (command != "readout") {
+    if (command != "readout" && !serve) {
         if (args.isEmpty() || args.first().startsWith(u'-')) return usage();
         file = args.takeFirst();
     }
@@ -163,6 +179,7 @@ int main(int argc, char** argv) {
     TRecorderOptions recordOptions;
 
     TReadoutTarget target;
+    TShareOptions share;
     bool haveLink = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -194,6 +211,28 @@ int main(int argc, char** argv) {
         } else if (a == "--keep" && command == "record" && hasValue) {
             recordOptions.keepParts = args[++i].toInt(&ok);
             ok = ok && recordOptions.keepParts > 0;
+        } else if (serve && a == "--tcp-port" && hasValue) {
+            const int port = portArgument(a, args[++i], FirstUdpPort);
+            if (port < 0) return 64;
+            share.tcpPort = quint16(port);
+        } else if (serve &&
+                   (a == "--udp-out" || (a == "--udp" && hasValue && args[i + 1].contains(u':'))) &&
+                   hasValue) {
+            const auto out = ParseUdpTarget(args[++i]);
+            if (!out) {
+                std::fputs("kora-ctl: --udp: expected HOST:PORT\n", stderr);
+                return 64;
+            }
+            share.udpHost = out->host;
+            share.udpPort = out->port;
+        } else if (serve && a == "--filter" && hasValue) {
+            const auto filter = ShareFilterFromName(args[++i]);
+            if (!filter) return usage();
+            share.filter = *filter;
+        } else if (serve && a == "--with-proprietary") {
+            share.withProprietary = true;
+        } else if (serve && a == "--network") {
+            share.onNetwork = true;
         } else if (a == "--serial" && hasValue) {
             target.kind = TReadoutTarget::Kind::Serial;
             target.address = args[++i];
@@ -225,6 +264,7 @@ int main(int argc, char** argv) {
         if (!ok) return usage();
     }
     if (!haveLink || target.address.isEmpty()) return usage();
+    if (serve) return RunServe(target, share);
     if (command == "backup") return RunBackup(target, file, withPasswords);
     if (command == "restore") return RunRestore(target, file, dryRun, mmsi, acceptCloudTerms);
     if (command == "report") return RunReport(target, file, gatherSeconds);

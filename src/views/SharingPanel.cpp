@@ -1,0 +1,102 @@
+#include "views/SharingPanel.h"
+
+#include "share/SharingControl.h"
+#include "views/Styles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+TSharingPanel::TSharingPanel(TSharingControl& sharing, QWidget* parent)
+    : QGroupBox(QStringLiteral("Share with chart programs"), parent), m_sharing(sharing) {
+    setObjectName(QStringLiteral("GroupBox_Connection_Share"));
+    auto* grid = new QGridLayout(this);
+
+    m_enabled = new QCheckBox(QStringLiteral("Share on TCP port"), this);
+    m_enabled->setObjectName(QStringLiteral("CheckBox_Connection_Share"));
+    m_enabled->setToolTip(QStringLiteral("Chart programs (OpenCPN, gpsd, AvNav) read the "
+                                         "transponder's NMEA 0183 sentences from this port"));
+    m_port = new QSpinBox(this);
+    m_port->setObjectName(QStringLiteral("NumberBox_Connection_SharePort"));
+    m_port->setRange(TSharingControl::kMinPort, TSharingControl::kMaxPort);
+    m_port->setAccessibleName(QStringLiteral("Sharing port"));
+    m_port->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_port->setMinimumWidth(90);
+    m_filter = new QComboBox(this);
+    m_filter->setObjectName(QStringLiteral("ComboBox_Connection_ShareFilter"));
+    m_filter->addItem(QStringLiteral("All sentences"), int(TShareFilter::All));
+    m_filter->addItem(QStringLiteral("AIS only"), int(TShareFilter::Ais));
+    m_filter->addItem(QStringLiteral("GNSS only"), int(TShareFilter::Gnss));
+    m_filter->setAccessibleName(QStringLiteral("Sentences shared"));
+    m_network = new QCheckBox(QStringLiteral("Share on the network"), this);
+    m_network->setObjectName(QStringLiteral("CheckBox_Connection_ShareNetwork"));
+    m_proprietary = new QCheckBox(QStringLiteral("With the unit's own answers"), this);
+    m_proprietary->setObjectName(QStringLiteral("CheckBox_Connection_ShareProprietary"));
+    m_proprietary->setToolTip(QStringLiteral("Also the $PQMR sentences the transponder answers "
+                                             "the tool with"));
+    auto* udpLabel = new QLabel(QStringLiteral("Also UDP to"), this);
+    m_udp = new QLineEdit(this);
+    m_udp->setObjectName(QStringLiteral("Edit_Connection_ShareUdp"));
+    m_udp->setPlaceholderText(QStringLiteral("host:port (optional)"));
+    udpLabel->setBuddy(m_udp);
+    m_exposure = new QLabel(this);
+    m_exposure->setObjectName(QStringLiteral("Label_Connection_ShareExposure"));
+    m_exposure->setWordWrap(true);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("Label_Connection_ShareStatus"));
+    m_status->setWordWrap(true);
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("Label_Connection_ShareError"));
+    m_error->setWordWrap(true);
+    SetStyleProperty(m_error, "tone", QStringLiteral("error"));
+
+    grid->addWidget(m_enabled, 0, 0);
+    grid->addWidget(m_port, 0, 1);
+    grid->addWidget(m_filter, 0, 2);
+    grid->addWidget(m_network, 1, 0);
+    grid->addWidget(m_proprietary, 1, 1, 1, 2);
+    grid->addWidget(udpLabel, 2, 0);
+    grid->addWidget(m_udp, 2, 1, 1, 2);
+    grid->addWidget(m_exposure, 3, 0, 1, 4);
+    grid->addWidget(m_status, 4, 0, 1, 4);
+    grid->addWidget(m_error, 5, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+
+    connect(m_enabled, &QCheckBox::toggled, this, [this](bool on) { m_sharing.SetEnabled(on); });
+    connect(m_port, &QSpinBox::editingFinished, this, [this] {
+        if (m_port->value() != m_sharing.Settings().port) m_sharing.SetPort(m_port->value());
+    });
+    connect(m_filter, &QComboBox::activated, this,
+            [this] { m_sharing.SetFilter(TShareFilter(m_filter->currentData().toInt())); });
+    connect(m_network, &QCheckBox::toggled, this, [this](bool on) { m_sharing.SetOnNetwork(on); });
+    connect(m_proprietary, &QCheckBox::toggled, this,
+            [this](bool on) { m_sharing.SetWithProprietary(on); });
+    connect(m_udp, &QLineEdit::editingFinished, this, [this] {
+        if (m_udp->text().trimmed() != m_sharing.Settings().udpTarget)
+            m_sharing.SetUdpTarget(m_udp->text());
+    });
+    connect(&m_sharing, &TSharingControl::changed, this, &TSharingPanel::refresh);
+    refresh();
+}
+
+void TSharingPanel::refresh() {
+    const TShareSettings& s = m_sharing.Settings();
+    {
+        const QSignalBlocker a(m_enabled), b(m_port), c(m_filter), d(m_network), e(m_proprietary);
+        m_enabled->setChecked(m_sharing.Running());
+        if (!m_port->hasFocus()) m_port->setValue(s.port);
+        m_filter->setCurrentIndex(m_filter->findData(int(s.filter)));
+        m_network->setChecked(s.onNetwork);
+        m_proprietary->setChecked(s.withProprietary);
+    }
+    if (!m_udp->hasFocus()) m_udp->setText(s.udpTarget);
+    m_exposure->setText(m_sharing.ExposureText());
+    SetStyleProperty(m_exposure, "tone", s.onNetwork ? QStringLiteral("warning") : QString());
+    m_status->setText(m_sharing.StatusText());
+    m_error->setText(m_sharing.ErrorText());
+    m_error->setVisible(!m_sharing.ErrorText().isEmpty());
+}

@@ -1,0 +1,162 @@
+#include "Serve.h"
+
+#include "app/Controller.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+/// How long after a lost link or a failed attempt the next attempt starts.
+constexpr int kRetryMs = 3000;
+/// A goodbye that does not finish in this time (a link that hangs) does not keep the process.
+constexpr int kStopLimitMs = 10000;
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int signal) {
+    const char byte = char(signal);
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &byte, 1);
+}
+
+void say(const QString& text) {
+    const QByteArray bytes = ("kora-ctl: " + text).toUtf8();
+    std::fprintf(stderr, "%s\n", bytes.constData());
+    std::fflush(stderr);
+}
+
+QString linkText(const TReadoutTarget& target) {
+    switch (target.kind) {
+    case TReadoutTarget::Kind::Serial:
+        return QStringLiteral("serial %1").arg(target.address);
+    case TReadoutTarget::Kind::Tcp:
+        return QStringLiteral("tcp %1:%2")
+            .arg(target.address)
+            .arg(target.port > 0 ? target.port : 8080);
+    case TReadoutTarget::Kind::Udp:
+        return QStringLiteral("udp %1").arg(target.address);
+    }
+    return {};
+}
+
+} // namespace
+
+int RunServe(const TReadoutTarget& target, const TShareOptions& share) {
+    TNmeaServer server;
+    QString error;
+    if (!server.Start(share, &error)) {
+        say(error);
+        return 1;
+    }
+    say(QStringLiteral("sharing %1 sentences on %2 port %3%4")
+            .arg(ShareFilterName(share.filter))
+            .arg(share.onNetwork ? QStringLiteral("all interfaces") : QStringLiteral("127.0.0.1"))
+            .arg(server.TcpPort())
+            .arg(share.udpHost.isEmpty() ? QString()
+                                         : QStringLiteral(", and by UDP to %1:%2")
+                                               .arg(share.udpHost)
+                                               .arg(share.udpPort)));
+
+    TControllerOptions options;
+    options.udpListenPort = quint16(target.udpListenPort);
+    if (target.kind == TReadoutTarget::Kind::Udp && target.port > 0)
+        options.udpSendPort = quint16(target.port);
+    TKoraController ctl(options);
+    QObject::connect(&ctl, &TKoraController::lineReceived, &server, &TNmeaServer::Publish);
+    if (target.log) {
+        QObject::connect(&ctl, &TKoraController::connectionLog, [](const QString& l) {
+            say("log: " + QString(l).replace("\r", "\\r").replace("\n", "\\n"));
+        });
+    }
+    QObject::connect(&ctl, &TKoraController::popup, [](const QString& title, const QString& text) {
+        say(title + " " + QString(text).replace("\r", " ").simplified());
+    });
+
+    ctl.Start();
+    ctl.SetPageShown({TMainPage::Connection});
+    switch (target.kind) {
+    case TReadoutTarget::Kind::Serial:
+        ctl.UsbSelected = true;
+        ctl.ComPortDevice = target.address;
+        break;
+    case TReadoutTarget::Kind::Tcp:
+        ctl.UsbSelected = false;
+        ctl.HostText = target.address;
+        ctl.PortValue = target.port > 0 ? target.port : 8080;
+        break;
+    case TReadoutTarget::Kind::Udp:
+        ctl.UsbSelected = false;
+        ctl.NINA_IPs << target.address;
+        ctl.HostText = target.address;
+        ctl.PortValue = 10110;
+        break;
+    }
+
+    bool stopping = false;
+    QTimer retry;
+    retry.setSingleShot(true);
+    retry.setInterval(kRetryMs);
+    const auto attempt = [&] {
+        if (stopping || ctl.KORA_Connected || ctl.bConnecting) return;
+        say(QStringLiteral("connecting to %1").arg(linkText(target)));
+        ctl.ConnectClicked();
+        if (!ctl.bConnecting && !ctl.KORA_Connected && !stopping) retry.start();
+    };
+    QObject::connect(&retry, &QTimer::timeout, attempt);
+    QObject::connect(&ctl, &TKoraController::connectionStateChanged, [&](int state) {
+        if (stopping) return;
+        if (state == 2) {
+            say(QStringLiteral("connected to %1").arg(linkText(target)));
+        } else if (state == 0) {
+            say(QStringLiteral("not connected; trying again in %1 s").arg(kRetryMs / 1000));
+            retry.start();
+        }
+    });
+
+    int lastClients = 0;
+    QObject::connect(&server, &TNmeaServer::statsChanged, [&] {
+        const TShareStats s = server.Stats();
+        if (s.clients == lastClients) return;
+        lastClients = s.clients;
+        say(QStringLiteral("%1 client(s) connected, %2 lines shared, %3 lost by slow clients")
+                .arg(s.clients)
+                .arg(s.linesShared)
+                .arg(s.linesLost));
+    });
+
+    // SIGINT and SIGTERM end the run on the event loop: the goodbye first, then the exit.
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
+        say(QStringLiteral("cannot watch for signals"));
+        return 1;
+    }
+    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+        char byte = 0;
+        [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &byte, 1);
+        if (stopping) return;
+        stopping = true;
+        retry.stop();
+        say(QStringLiteral("stopping: handing the transponder back"));
+        ctl.RequestClose([] { QTimer::singleShot(200, qApp, [] { QCoreApplication::quit(); }); });
+        QTimer::singleShot(kStopLimitMs, qApp, [] { QCoreApplication::quit(); });
+    });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+
+    QTimer::singleShot(0, attempt);
+    QCoreApplication::exec();
+    server.Stop();
+    say(QStringLiteral("stopped"));
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    return 0;
+}
