@@ -13,7 +13,9 @@
 #endif
 
 TRecorder::TRecorder(QObject* parent)
-    : QObject(parent), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {
+    : QObject(parent), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }),
+      m_sync(std::make_shared<TSyncState>()) {
+    m_syncThread.setMaxThreadCount(1);
     m_flushTimer.setInterval(FlushIntervalMs);
     connect(&m_flushTimer, &QTimer::timeout, this, [this] {
         if (!m_pending.isEmpty() && writePending()) emit progress();
@@ -144,16 +146,34 @@ bool TRecorder::writePending() {
         }
         m_pending.clear();
     }
-#ifdef Q_OS_UNIX
-    // On the disk, not only in the system's cache: a stick pulled out keeps what was written.
-    // Files that cannot be synced (pipes, devices) are written all the same.
-    if (::fdatasync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+    // A sync that failed since the last write (the medium gone) ends the recording too.
+    if (const int error = m_sync->error.exchange(0)) {
         fail(QStringLiteral("Recording stopped: %1 could not be written (%2).")
-                 .arg(m_fileName, QString::fromLocal8Bit(std::strerror(errno))));
+                 .arg(m_fileName, QString::fromLocal8Bit(std::strerror(error))));
         return false;
     }
-#endif
+    startSync();
     return true;
+}
+
+void TRecorder::startSync() {
+#ifdef Q_OS_UNIX
+    // On the disk, not only in the system's cache, so a stick pulled out keeps what was written.
+    // A slow medium can take its time: the sync runs on the recorder's own thread, one at a time,
+    // on a copy of the descriptor that outlives a closed or rotated file. Files that cannot be
+    // synced (pipes, devices) are written all the same.
+    if (m_sync->busy.exchange(true)) return;
+    const int fd = ::dup(m_file.handle());
+    if (fd < 0) {
+        m_sync->busy = false;
+        return;
+    }
+    m_syncThread.start([sync = m_sync, fd] {
+        if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) sync->error = errno;
+        ::close(fd);
+        sync->busy = false;
+    });
+#endif
 }
 
 void TRecorder::fail(const QString& message) {

@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 /// What and where to record.
 struct TRecorderOptions {
@@ -25,9 +28,10 @@ struct TRecorderOptions {
 
 /// Writes every line the transponder sent to a file, each prefixed with a tag block holding its
 /// receive time ("\c:1700000000*hh\!AIVDM,...") and ended by CR LF. Lines are written to the
-/// file at least once a second and handed to the disk, so a crash or a pulled cable loses at
-/// most the last second. A write that fails (disk full, the medium gone) ends the recording with
-/// a message; nothing else stops.
+/// file at least once a second and handed to the disk (synced on a thread of its own, so a slow
+/// medium never stalls the caller): a crash or a pulled cable loses at most the last second. A
+/// write that fails (disk full, the medium gone) ends the recording with a message; nothing else
+/// stops.
 class TRecorder : public QObject {
     Q_OBJECT
 public:
@@ -86,6 +90,7 @@ private:
     bool writePending();
     void fail(const QString& message);
     void closeFile();
+    void startSync();
     qint64 now() const { return m_clock(); }
 
     TRecorderOptions m_options;
@@ -99,4 +104,12 @@ private:
     qint64 m_fileStartMs = 0;
     qint64 m_lines = 0;
     int m_part = 0;
+
+    /// The disk sync in flight, shared with the thread that runs it.
+    struct TSyncState {
+        std::atomic<bool> busy{false};
+        std::atomic<int> error{0}; ///< errno of a sync that failed, 0 if none
+    };
+    std::shared_ptr<TSyncState> m_sync;
+    QThreadPool m_syncThread; ///< declared last: waits for a running sync before the rest goes
 };
