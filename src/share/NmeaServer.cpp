@@ -1,5 +1,7 @@
 #include "share/NmeaServer.h"
 
+#include "app/HandOver.h"
+
 #include <QElapsedTimer>
 #include <QHostInfo>
 #include <QNetworkProxy>
@@ -219,8 +221,16 @@ bool TNmeaServer::Start(const TShareOptions& options, QString* error) {
     QString message;
     quint16 port = 0;
     bool ok = false;
+    // The call waits for the server's thread; the results it wrote are ordered through Qt's own
+    // lock, which the thread sanitizer is told about here.
     QMetaObject::invokeMethod(
-        m_worker, [&] { ok = m_worker->listen(&message, &port); }, Qt::BlockingQueuedConnection);
+        m_worker,
+        [&] {
+            ok = m_worker->listen(&message, &port);
+            HandOverSent();
+        },
+        Qt::BlockingQueuedConnection);
+    HandOverReceived();
     if (!ok) {
         Stop();
         if (error) *error = message;

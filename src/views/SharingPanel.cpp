@@ -25,7 +25,6 @@ TSharingPanel::TSharingPanel(TSharingControl& sharing, QWidget* parent)
     m_port->setRange(TSharingControl::kMinPort, TSharingControl::kMaxPort);
     m_port->setAccessibleName(QStringLiteral("Sharing port"));
     m_port->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_port->setMinimumWidth(90);
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QStringLiteral("ComboBox_Connection_ShareFilter"));
     m_filter->addItem(QStringLiteral("All sentences"), int(TShareFilter::All));
@@ -54,17 +53,21 @@ TSharingPanel::TSharingPanel(TSharingControl& sharing, QWidget* parent)
     m_error->setWordWrap(true);
     SetStyleProperty(m_error, "tone", QStringLiteral("error"));
 
+    // Two narrow columns, so that another panel fits beside this one.
+    auto* filterLabel = new QLabel(QStringLiteral("Sentences"), this);
+    filterLabel->setBuddy(m_filter);
     grid->addWidget(m_enabled, 0, 0);
     grid->addWidget(m_port, 0, 1);
-    grid->addWidget(m_filter, 0, 2);
-    grid->addWidget(m_network, 1, 0);
-    grid->addWidget(m_proprietary, 1, 1, 1, 2);
+    grid->addWidget(filterLabel, 1, 0);
+    grid->addWidget(m_filter, 1, 1);
     grid->addWidget(udpLabel, 2, 0);
-    grid->addWidget(m_udp, 2, 1, 1, 2);
-    grid->addWidget(m_exposure, 3, 0, 1, 4);
-    grid->addWidget(m_status, 4, 0, 1, 4);
-    grid->addWidget(m_error, 5, 0, 1, 4);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(m_udp, 2, 1);
+    grid->addWidget(m_network, 3, 0, 1, 2);
+    grid->addWidget(m_proprietary, 4, 0, 1, 2);
+    grid->addWidget(m_exposure, 5, 0, 1, 2);
+    grid->addWidget(m_status, 6, 0, 1, 2);
+    grid->addWidget(m_error, 7, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
 
     connect(m_enabled, &QCheckBox::toggled, this, [this](bool on) { m_sharing.SetEnabled(on); });
     connect(m_port, &QSpinBox::editingFinished, this, [this] {
