@@ -87,6 +87,7 @@ TRecordPanel::TRecordPanel(TKoraController& controller, QWidget* parent)
     stateRow->addWidget(m_button);
     stateRow->addWidget(m_status, 1);
     grid->addLayout(stateRow, 2, 0, 1, 3);
+    grid->setRowStretch(3, 1); // at the top when the sharing panel beside it is taller
     grid->setColumnStretch(1, 1);
 
     connect(m_browse, &QToolButton::clicked, this, &TRecordPanel::browse);
