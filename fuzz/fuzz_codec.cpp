@@ -1,11 +1,13 @@
 // Arbitrary bytes through the whole sentence codec: classification, quick routing, every
-// parser on the field list whatever the type, the Wi-Fi scan accumulator and the reassembly.
+// parser on the field list whatever the type, the Wi-Fi scan accumulator, the reassembly and
+// the tag block cut off a recorded line.
 #include "codec/NmeaAnswerParsers.h"
 #include "codec/NmeaMultiEval.h"
 #include "codec/NmeaQuickEval.h"
 #include "codec/NmeaSentence.h"
 #include "codec/NmeaStandardParsers.h"
 #include "codec/NmeaWifiScan.h"
+#include "codec/TagBlock.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -83,6 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (eval.VDM_MultiSentence(line) && eval.VDx_Payload().isEmpty())
             __builtin_trap(); // a completed message always has parts
         NMEA_AddChecksum(line);
+        // A recording's tag block: the sentence is what follows it, the line itself without one.
+        const TTagBlockLine tagged = TagBlock_Split(line);
+        if (tagged.sentence.size() > line.size() ||
+            line.substr(line.size() - tagged.sentence.size()) != tagged.sentence ||
+            (!tagged.hasBlock && tagged.sentence.size() != line.size()) ||
+            (tagged.hasBlock && tagged.fields.size() + 2 > line.size()))
+            __builtin_trap();
         start = end + 1;
     }
     return 0;

@@ -57,6 +57,9 @@ bool SimReplay::load(const QString& path, QString* error) {
             line = line.mid(end + 1);
         }
         if (!line.startsWith('$') && !line.startsWith('!')) continue; // comments, blank lines
+        // A recording of a session holds the unit's answers to that session's requests; the
+        // simulated unit answers this session's requests itself.
+        if (line.startsWith("$PQMR,")) continue;
         if (!r.stamp) {
             r.stamp = RmcTime(line);
             r.dayTime = r.stamp.has_value();

@@ -9,7 +9,8 @@
 /// the log's own time stamps (an NMEA 4 tag block "\c:<unix seconds>*hh\" before a sentence, or
 /// the time of an RMC sentence), else at a steady rate. Lines without a stamp go with the last
 /// one before them, so the parts of a multi-sentence message stay together. At the end the log
-/// starts again after a pause.
+/// starts again after a pause. The unit's own answers ($PQMR) in a log are left out: the
+/// simulated unit answers for itself.
 class SimReplay {
 public:
     /// Lines per second of a log without time stamps.

@@ -21,6 +21,7 @@
 #include "views/MessengerTabs.h"
 #include "views/MessengerWiring.h"
 #include "views/PlaceholderPages.h"
+#include "views/RecordPanel.h"
 #include "views/SharingPanel.h"
 #include "views/StartPage.h"
 #include "views/Styles.h"
@@ -120,6 +121,7 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
     connect(m_messenger->tabs(), &QTabWidget::currentChanged, this, &TMainForm::MessengerTabShown);
     m_sharing = new TSharingControl(controller, nullptr, this);
     m_connection->form().Layout_Connection_Data->addWidget(new TSharingPanel(*m_sharing));
+    m_connection->form().Layout_Connection_Data->addWidget(new TRecordPanel(controller));
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, this, &TMainForm::ShowShipList);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_M), this, this, &TMainForm::ShowMap);
 

@@ -43,12 +43,14 @@ void printErr(const QString& text) {
 
 } // namespace
 
-int RunSession(const TReadoutTarget& target, const TSessionWork& work) {
+int RunSession(const TReadoutTarget& target, const TSessionWork& work,
+               const std::function<void(TKoraController&)>& start) {
     TControllerOptions options;
     options.udpListenPort = quint16(target.udpListenPort);
     if (target.kind == TReadoutTarget::Kind::Udp && target.port > 0)
         options.udpSendPort = quint16(target.port);
     TKoraController ctl(options);
+    if (start) start(ctl);
 
     QString failure;
     bool connected = false;
@@ -66,10 +68,18 @@ int RunSession(const TReadoutTarget& target, const TSessionWork& work) {
     QObject::connect(&ctl, &TKoraController::popup, [&](const QString& title, const QString& text) {
         if (title == "Error!" || !connected) failure = text;
     });
+    bool timedOut = false;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, qApp, [&] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
     QObject::connect(&ctl, &TKoraController::connectionStateChanged, [&](int state) {
         if (!attempted) return;
         if (state == 2 && !connected) {
             connected = true;
+            if (!target.timeoutCoversWork) timeout.stop();
             work(ctl, [&ctl, &exitCode](int code) {
                 exitCode = code;
                 // A link that is gone has nothing to hand back (and connecting again is no
@@ -117,11 +127,7 @@ int RunSession(const TReadoutTarget& target, const TSessionWork& work) {
         return 1;
     }
 
-    bool timedOut = false;
-    QTimer::singleShot(target.timeoutSeconds * 1000, qApp, [&] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
+    if (!(connected && !target.timeoutCoversWork)) timeout.start(target.timeoutSeconds * 1000);
     QCoreApplication::exec();
 
     if (timedOut) {

@@ -2,6 +2,7 @@
 
 #include "Backup.h"
 #include "Discover.h"
+#include "Record.h"
 #include "Report.h"
 #include "Serve.h"
 #include "Session.h"
@@ -25,6 +26,9 @@ const char* const kUsage =
     "       kora-ctl restore FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [--dry-run]\n"
     "                [--mmsi N] [--accept-cloud-terms] [options]\n"
     "       kora-ctl report FILE.pdf (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
+    "       kora-ctl record FILE (--serial PATH | --tcp HOST[:PORT] | --udp HOST)\n"
+    "                [--duration SECONDS] [--rotate-size MB] [--rotate-minutes N] [--keep N]\n"
+    "                [options]\n"
     "       kora-ctl discover [--interface ADDR]... [options]\n"
     "       kora-ctl serve [--tcp-port N] [--udp HOST:PORT] [--filter ais|gnss|all]\n"
     "                (--serial PATH | --tcp HOST[:PORT] | --udp HOST) [options]\n"
@@ -58,6 +62,14 @@ const char* const kUsage =
     "          (alarms, supply, GNSS, own transmissions, targets), write the commissioning\n"
     "          report as a PDF to FILE.pdf, and disconnect\n"
     "  --gather SECONDS     how long to gather live reports (default 6)\n"
+    "\n"
+    "record    connect and write every line the transponder sends to FILE, each with a tag\n"
+    "          block of its receive time (\\c:UNIXTIME*hh\\), until the duration is over, SIGINT\n"
+    "          or SIGTERM; print the files written (exit 1 when the disk refused a write)\n"
+    "  --duration SECONDS   stop after this long (default: until stopped)\n"
+    "  --rotate-size MB     start a new numbered file (FILE-001, FILE-002, ...) at this size\n"
+    "  --rotate-minutes N   start a new numbered file after this many minutes\n"
+    "  --keep N             with rotation, keep only the newest N files\n"
     "\n"
     "serve     share what the transponder sends with chart programs (NMEA 0183 over TCP, one\n"
     "          sentence per line) until SIGINT or SIGTERM, which hand the transponder back with\n"
@@ -151,7 +163,7 @@ int main(int argc, char** argv) {
     if (command == "discover") return discover(args);
     const bool serve = command == "serve";
     if (command != "readout" && command != "backup" && command != "restore" &&
-        command != "report" && !serve)
+        command != "report" && command != "record" && !serve)
         return usage();
     QString file;
     if (command != "readout" && !serve) {
@@ -163,6 +175,8 @@ int main(int argc, char** argv) {
     bool acceptCloudTerms = false;
     QString mmsi;
     int gatherSeconds = 6;
+    int durationSeconds = 0;
+    TRecorderOptions recordOptions;
 
     TReadoutTarget target;
     TShareOptions share;
@@ -184,6 +198,19 @@ int main(int argc, char** argv) {
         } else if (a == "--gather" && command == "report" && hasValue) {
             gatherSeconds = args[++i].toInt(&ok);
             ok = ok && gatherSeconds > 0;
+        } else if (a == "--duration" && command == "record" && hasValue) {
+            durationSeconds = args[++i].toInt(&ok);
+            ok = ok && durationSeconds > 0;
+        } else if (a == "--rotate-size" && command == "record" && hasValue) {
+            const double mb = args[++i].toDouble(&ok);
+            ok = ok && mb > 0;
+            recordOptions.rotateBytes = qint64(mb * 1024 * 1024);
+        } else if (a == "--rotate-minutes" && command == "record" && hasValue) {
+            recordOptions.rotateSeconds = qint64(args[++i].toInt(&ok)) * 60;
+            ok = ok && recordOptions.rotateSeconds > 0;
+        } else if (a == "--keep" && command == "record" && hasValue) {
+            recordOptions.keepParts = args[++i].toInt(&ok);
+            ok = ok && recordOptions.keepParts > 0;
         } else if (serve && a == "--tcp-port" && hasValue) {
             const int port = portArgument(a, args[++i], FirstUdpPort);
             if (port < 0) return 64;
@@ -241,5 +268,9 @@ int main(int argc, char** argv) {
     if (command == "backup") return RunBackup(target, file, withPasswords);
     if (command == "restore") return RunRestore(target, file, dryRun, mmsi, acceptCloudTerms);
     if (command == "report") return RunReport(target, file, gatherSeconds);
+    if (command == "record") {
+        recordOptions.path = file;
+        return RunRecord(target, recordOptions, durationSeconds);
+    }
     return RunReadout(target);
 }

@@ -5,6 +5,7 @@
 #include "ais/AisMessages.h"
 #include "codec/NmeaMultiEval.h"
 #include "codec/NmeaSentence.h"
+#include "codec/TagBlock.h"
 
 #include <array>
 #include <map>
@@ -93,10 +94,11 @@ bool RunSummary(std::FILE* in) {
     TAIS_ShipMsg summary;
     while (reader.next(line, truncated)) {
         ++lines;
-        const TNMEA_Typ typ = truncated ? nmNONE_NMEA : NMEA_Classify(line, fields);
+        const std::string_view sentence = TagBlock_Split(line).sentence;
+        const TNMEA_Typ typ = truncated ? nmNONE_NMEA : NMEA_Classify(sentence, fields);
         ++perTyp[typ];
         std::string_view payload;
-        if (!completedPayload(typ, fields, line, storage, payload)) continue;
+        if (!completedPayload(typ, fields, sentence, storage, payload)) continue;
         ++messages;
         ++perMsgType[std::size_t(AIS_GetMsgType(payload)) & 0xFF];
         AIS_Decode(payload, summary);

@@ -4,6 +4,7 @@
 #include "AisReport.h"
 #include "LineReader.h"
 #include "LineReport.h"
+#include "codec/TagBlock.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     bool truncated = false;
     long long number = 0;
     while (reader.next(line, truncated)) {
-        report.write(++number, line, truncated, out);
+        // The tag block of a recording (\c:...*hh\ before the sentence) is cut off.
+        report.write(++number, TagBlock_Split(line).sentence, truncated, out);
         if (out.size() > 256 * 1024) {
             std::fwrite(out.data(), 1, out.size(), stdout);
             out.clear();
