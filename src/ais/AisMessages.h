@@ -106,7 +106,7 @@ struct TAIS_Msg12 {
     std::int32_t iSeqNo = 0;    ///< sequence number (2 bits)
     std::int32_t iDestMMSI = 0; ///< MMSI the text is addressed to
     QString sRetransmit;        ///< retransmit flag
-    QString sSRM_Text;          ///< the text (see maxChars), text rule of message 14
+    QString sSRM_Text;          ///< the text, by the text rule of message 14
 
     bool operator==(const TAIS_Msg12&) const = default;
 
@@ -119,7 +119,7 @@ struct TAIS_Msg12 {
     }
 };
 
-/// Message 14: safety related broadcast (the first 16 characters of its text unless asked for all).
+/// Message 14: safety related broadcast and its text.
 struct TAIS_Msg14 {
     std::int32_t iMMSI = 0;
     QString sSRM_Text;
@@ -266,14 +266,14 @@ struct TAIS_Msg27 {
 
 bool AIS_DecodeMsg1(std::string_view payload, TAIS_Msg1& rec);
 bool AIS_DecodeMsg5(std::string_view payload, TAIS_Msg5& rec);
-/// Characters of a safety text (messages 12 and 14) that the received-data page and the ship
-/// list show; shorter texts are padded with spaces to this length.
-inline constexpr int AIS_SafetyTextShown = 16;
-/// maxChars for the whole text, as long as the payload carries it (up to 161 characters in
-/// message 14), with no padding: the messenger's history keeps every word of a warning.
-inline constexpr int AIS_SafetyTextWhole = 0;
-bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec, int maxChars = AIS_SafetyTextShown);
-bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec, int maxChars = AIS_SafetyTextShown);
+/// Messages 12 and 14 keep the first 16 characters of their text, padded with spaces to that
+/// length, as the received-data page and the ship list show them.
+bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec);
+bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec);
+/// The same with the whole text, as long as the payload carries it (up to 161 characters in
+/// message 14) and without padding: the messenger's history keeps every word of a warning.
+bool AIS_DecodeMsg12Whole(std::string_view payload, TAIS_Msg12& rec);
+bool AIS_DecodeMsg14Whole(std::string_view payload, TAIS_Msg14& rec);
 bool AIS_DecodeMsg18(std::string_view payload, TAIS_Msg18& rec);
 bool AIS_DecodeMsg24A(std::string_view payload, TAIS_Msg24A& rec);
 bool AIS_DecodeMsg24B(std::string_view payload, TAIS_Msg24B& rec);

@@ -9,9 +9,10 @@ namespace {
 
 constexpr std::size_t kMMSI = 8, kSeqNo = 38, kDest = 40, kRetransmit = 70, kText = 72;
 
-} // namespace
+constexpr int kShownChars = 16;
 
-bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec, int maxChars) {
+/// maxChars 0: the whole text, unpadded.
+bool decode(std::string_view payload, TAIS_Msg12& rec, int maxChars) {
     rec = {};
     const AisBitReader r(payload);
     if (!r.has(kText)) return false;
@@ -25,4 +26,14 @@ bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec, int maxChars) {
     rec.sSRM_Text = AIS_ReadText(r, kText, chars, AIS_TextSRM);
     if (chars < maxChars) rec.sSRM_Text += QString(maxChars - chars, u' ');
     return true;
+}
+
+} // namespace
+
+bool AIS_DecodeMsg12(std::string_view payload, TAIS_Msg12& rec) {
+    return decode(payload, rec, kShownChars);
+}
+
+bool AIS_DecodeMsg12Whole(std::string_view payload, TAIS_Msg12& rec) {
+    return decode(payload, rec, 0);
 }

@@ -8,9 +8,10 @@ namespace {
 
 constexpr std::size_t kMMSI = 8, kText = 40;
 
-} // namespace
+constexpr int kShownChars = 16;
 
-bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec, int maxChars) {
+/// maxChars 0: the whole text, unpadded.
+bool decode(std::string_view payload, TAIS_Msg14& rec, int maxChars) {
     rec = {};
     const AisBitReader r(payload);
     if (!r.has(kText)) return false;
@@ -23,6 +24,16 @@ bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec, int maxChars) {
     rec.sSRM_Text = AIS_ReadText(r, kText, chars, AIS_TextSRM);
     if (chars < maxChars) rec.sSRM_Text += QString(maxChars - chars, u' ');
     return true;
+}
+
+} // namespace
+
+bool AIS_DecodeMsg14(std::string_view payload, TAIS_Msg14& rec) {
+    return decode(payload, rec, kShownChars);
+}
+
+bool AIS_DecodeMsg14Whole(std::string_view payload, TAIS_Msg14& rec) {
+    return decode(payload, rec, 0);
 }
 
 bool AIS_SummaryMsg14(std::string_view payload, TAIS_ShipMsg& msg) {

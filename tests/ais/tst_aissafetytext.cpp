@@ -91,12 +91,12 @@ private slots:
     void wholeTextForTheHistory() {
         const std::string_view longText = "<39>Jk0jL4cPhijklmnopq123456789:";
         TAIS_Msg12 r12;
-        QVERIFY(AIS_DecodeMsg12(longText, r12, AIS_SafetyTextWhole));
+        QVERIFY(AIS_DecodeMsg12Whole(longText, r12));
         QCOMPARE(r12.sSRM_Text, QStringLiteral("0123456789ABCDEFGHIJ"));
-        QVERIFY(AIS_DecodeMsg12("<>M4nfLjL4cRC1BDPD5CD", r12, AIS_SafetyTextWhole));
+        QVERIFY(AIS_DecodeMsg12Whole("<>M4nfLjL4cRC1BDPD5CD", r12));
         QCOMPARE(r12.sSRM_Text, QStringLiteral("SART TEST"));
         TAIS_Msg14 r14;
-        QVERIFY(AIS_DecodeMsg14(">39>JkQ<59B04=@UHD", r14, AIS_SafetyTextWhole));
+        QVERIFY(AIS_DecodeMsg14Whole(">39>JkQ<59B04=@UHD", r14));
         QCOMPARE(r14.sSRM_Text, QStringLiteral("SART ACTIVE"));
     }
 

@@ -258,11 +258,11 @@ void TMessenger::LineReceived(const QByteArray& line) {
     const int type = AIS_GetMsgType(payload);
     if (type == 14) {
         TAIS_Msg14 m;
-        if (AIS_DecodeMsg14(payload, m, AIS_SafetyTextWhole)) takeSafetyText(m.iMMSI, m.sSRM_Text, false);
+        if (AIS_DecodeMsg14Whole(payload, m)) takeSafetyText(m.iMMSI, m.sSRM_Text, false);
     } else if (type == 12) {
         TAIS_Msg12 m;
         const std::int32_t own = ownMMSI ? ownMMSI() : 0;
-        if (AIS_DecodeMsg12(payload, m, AIS_SafetyTextWhole) && own != 0 && m.iDestMMSI == own)
+        if (AIS_DecodeMsg12Whole(payload, m) && own != 0 && m.iDestMMSI == own)
             takeSafetyText(m.iMMSI, m.sSRM_Text, true);
     }
 }
