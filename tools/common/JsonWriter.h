@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 /// A small streaming JSON writer for the command-line tools. Appends to a std::string; strings
 /// are written as UTF-8 with every character JSON needs escaped. `write` walks a record's
@@ -50,25 +52,34 @@ public:
     }
     void text(const QString& v) {
         separate();
-        const char16_t* units = reinterpret_cast<const char16_t*>(v.utf16());
-        const std::size_t n = std::size_t(v.size());
-        bool ascii = true;
-        for (std::size_t i = 0; i < n && ascii; ++i)
-            ascii = units[i] < 0x80;
-        if (ascii) {
-            string(units, n);
-        } else {
-            const QByteArray utf8 = v.toUtf8();
-            string(utf8.constData(), std::size_t(utf8.size()));
+        // Through a view: QString::utf16() copies a literal's text to give it a terminating zero.
+        const QStringView view(v);
+        const char16_t* units = view.utf16();
+        const std::size_t n = std::size_t(view.size());
+        if (n == 0) {
+            put(std::string_view("\"\""));
+        } else if (!plainCopy(units, n)) {
+            bool surrogates = false;
+            for (std::size_t i = 0; i < n && !surrogates; ++i)
+                surrogates = units[i] >= 0xD800 && units[i] < 0xE000;
+            if (!surrogates) {
+                string(units, n); // every character of the BMP has one UTF-8 form
+            } else {
+                const QByteArray utf8 = v.toUtf8(); // pairs, and a lone one as U+FFFD
+                string(utf8.constData(), std::size_t(utf8.size()));
+            }
         }
         valueDone();
     }
     /// Bytes taken as Latin-1, so any input comes out as valid UTF-8.
     void latin1(std::string_view bytes) {
         separate();
-        put('"');
-        escaped(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        put('"');
+        const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+        if (!plainCopy(s, bytes.size(), true)) {
+            put('"');
+            escaped(s, bytes.size());
+            put('"');
+        }
         valueDone();
     }
 
@@ -88,8 +99,46 @@ private:
         t.end();
     };
 
+    /// `,"name":` of a record's field, made once, copied in one piece of kKeySlot bytes.
+    static constexpr std::size_t kKeySlot = 48;
+    static constexpr std::size_t kMaxRenderedKeys = 256;
+    struct RenderedKey {
+        const char* name = nullptr;
+        std::size_t size = 0; ///< 0: too long for the slot, written the usual way
+        char text[kKeySlot + 1] = {};
+    };
+    static RenderedKey render(const char* name) {
+        RenderedKey rendered;
+        rendered.name = name;
+        std::string text = ",";
+        {
+            JsonWriter w(text);
+            w.string(name, std::strlen(name));
+        }
+        text += ':';
+        if (text.size() <= kKeySlot) {
+            std::memcpy(rendered.text, text.data(), text.size());
+            rendered.size = text.size();
+        }
+        return rendered;
+    }
+    /// The rendered key, its comma only after an earlier member.
+    void renderedKey(const RenderedKey& rendered) {
+        assert(m_depth > 0 && !m_afterKey);
+        bool& first = m_first[(m_depth - 1) & (kMaxDepth - 1)];
+        const std::size_t skip = first ? 1 : 0;
+        first = false;
+        char* p = room(kKeySlot);
+        std::memcpy(p, rendered.text + skip, kKeySlot);
+        m_len += rendered.size - skip;
+        m_afterKey = true;
+    }
+
     static constexpr std::size_t kBuffer = 4096;
     static constexpr std::size_t kMaxDepth = 64;
+    /// Longest string plainCopy takes; longer ones go through escaped() in chunks.
+    static constexpr std::size_t kPlainCopyMax = 1024;
+    static constexpr std::uint64_t kOnes = 0x0101010101010101u;
     /// Characters that stand for themselves inside a JSON string (UTF-8 bytes included).
     static constexpr std::array<bool, 256> kPlain = [] {
         std::array<bool, 256> plain{};
@@ -161,17 +210,62 @@ private:
         valueDone();
     }
     template <class Char> void string(const Char* s, std::size_t n) {
-        put('"');
-        if constexpr (sizeof(Char) == 1)
-            escaped(reinterpret_cast<const unsigned char*>(s), n, false);
-        else
+        if constexpr (sizeof(Char) == 1) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(s);
+            if (plainCopy(bytes, n, false)) return;
+            put('"');
+            escaped(bytes, n, false);
+        } else {
+            put('"');
             escaped(s, n, false);
+        }
         put('"');
+    }
+    /// Writes the string between quotes when none of its characters needs more than copying (a
+    /// short string of printable ASCII, the usual case, or UTF-8 without `latin1`); returns false
+    /// and writes nothing otherwise. The characters are copied first and checked eight at a time
+    /// in the buffer, which has room for a whole word past them.
+    template <class Unit> bool plainCopy(const Unit* s, std::size_t n, bool latin1 = true) {
+        if (n > kPlainCopyMax) return false;
+        char* p = room(n + 2 + 8);
+        p[0] = '"';
+        char* q = p + 1;
+        if constexpr (sizeof(Unit) == 1) {
+            std::memcpy(q, s, n);
+        } else {
+            // Narrowed to bytes; a unit from 0x80 on makes the string go the long way.
+            std::uint32_t any = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                any |= s[i];
+                q[i] = char(s[i]);
+            }
+            if (any >= 0x80) return false;
+        }
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, q + i, 8);
+            if (!plainWord(word, latin1)) return false;
+        }
+        if (i < n) {
+            // The last one to seven characters, the bytes after them in the buffer made plain.
+            std::uint64_t word;
+            std::memcpy(&word, q + i, 8);
+            const unsigned shift = unsigned(n - i) * 8;
+            const std::uint64_t keep = std::endian::native == std::endian::little
+                                           ? (std::uint64_t{1} << shift) - 1
+                                           : ~(~std::uint64_t{0} >> shift);
+            word = (word & keep) | (kOnes * 'a' & ~keep);
+            if (!plainWord(word, latin1)) return false;
+        }
+        q[n] = '"';
+        m_len += n + 2;
+        return true;
     }
     /// Whether none of the eight bytes of `word` is a control character, '"', '\\', DEL, or
     /// (with `latin1`) a byte from 0x80, so that the word is copied as it is.
     static bool plainWord(std::uint64_t word, bool latin1) {
-        constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        constexpr std::uint64_t ones = kOnes, highs = 0x8080808080808080u;
         const auto hasZero = [](std::uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
         const bool control = ((word - ones * 0x20) & ~word & highs) != 0; // a byte below 0x20
         return !control && !hasZero(word ^ (ones * '"')) && !hasZero(word ^ (ones * '\\')) &&
@@ -179,6 +273,7 @@ private:
     }
     /// Appends `n` code units with what JSON needs escaped. With `latin1`, bytes from 0x80 are
     /// Latin-1 characters and become two UTF-8 bytes; otherwise they are copied as they are.
+    /// UTF-16 units (never surrogates) become their UTF-8 bytes.
     template <class Unit> void escaped(const Unit* s, std::size_t n, bool latin1 = true) {
         static constexpr char hex[] = "0123456789abcdef";
         constexpr std::size_t chunk = kBuffer / 8; // at most six characters out per unit in
@@ -197,7 +292,21 @@ private:
                 }
             }
             for (; i < take; ++i) {
-                const auto c = static_cast<std::uint32_t>(s[i]) & 0xFF;
+                const auto c = static_cast<std::uint32_t>(s[i]);
+                if constexpr (sizeof(Unit) == 2) {
+                    // A character of the BMP (no surrogates here) in UTF-8.
+                    if (c >= 0x800) {
+                        *p++ = char(0xE0 | (c >> 12));
+                        *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                        *p++ = char(0x80 | (c & 0x3F));
+                        continue;
+                    }
+                    if (c >= 0x80) {
+                        *p++ = char(0xC0 | (c >> 6));
+                        *p++ = char(0x80 | (c & 0x3F));
+                        continue;
+                    }
+                }
                 if (latin1 && c >= 0x80) {
                     *p++ = char(0xC0 | (c >> 6));
                     *p++ = char(0x80 | (c & 0x3F));
@@ -273,8 +382,20 @@ template <class T> void JsonWriter::write(const T& v) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         text(std::string_view(v));
     } else if constexpr (hasFields<T>) {
+        // A record's keys are the same names in the same order every time: each is escaped
+        // once per thread and type, and afterwards copied as it is while its name is the same.
+        thread_local std::vector<RenderedKey> keys;
         beginObject();
-        v.forEachField([this](const char* name, const auto& member) { field(name, member); });
+        std::size_t index = 0;
+        v.forEachField([this, &index](const char* name, const auto& member) {
+            const std::size_t i = index++;
+            if (i == keys.size() && keys.size() < kMaxRenderedKeys) keys.push_back(render(name));
+            if (i < keys.size() && keys[i].name == name && keys[i].size != 0)
+                renderedKey(keys[i]);
+            else
+                key(name);
+            write(member);
+        });
         endObject();
     } else if constexpr (isRange<T>) {
         beginArray();
