@@ -209,6 +209,37 @@ private slots:
         QCOMPARE(r.has(payload.size() * 6 + 1), false);
     }
 
+    // Every field of every length at every start, against reading the bits one by one, on
+    // payloads shorter and longer than what the reader unpacks ahead (multi-sentence messages).
+    void bitReaderEveryField() {
+        for (const std::size_t chars : {0u, 1u, 5u, 11u, 28u, 71u, 85u, 86u, 87u, 100u, 170u}) {
+            std::string payload;
+            quint32 seed = 77u + quint32(chars);
+            for (std::size_t k = 0; k < chars; ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                const int v = int(seed >> 26);
+                payload += char(v < 40 ? v + 48 : v + 56);
+            }
+            const auto bit = [&payload](std::size_t at) -> std::uint32_t {
+                const std::size_t k = at / 6;
+                return k < payload.size() ? (AIS_SixBit(payload[k]) >> (5 - at % 6)) & 1 : 0;
+            };
+            const AisBitReader r(payload);
+            for (std::size_t start = 0; start < chars * 6 + 40; ++start) {
+                for (int len = 0; len <= 32; ++len) {
+                    std::uint32_t want = 0;
+                    for (int b = 0; b < len; ++b)
+                        want = want << 1 | bit(start + std::size_t(b));
+                    if (r.u(start, len) != want)
+                        QFAIL(qPrintable(QStringLiteral("%1 chars, bit %2, %3 bits")
+                                             .arg(chars)
+                                             .arg(start)
+                                             .arg(len)));
+                }
+            }
+        }
+    }
+
     void msgType_data() {
         QTest::addColumn<std::string>("payload");
         QTest::addColumn<int>("type");
