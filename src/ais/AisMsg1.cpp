@@ -72,3 +72,14 @@ bool AIS_SummaryMsg1(std::string_view payload, TAIS_ShipMsg& msg) {
     msg.iTH = AIS_Limit(r.u(kTH, 9), AIS_NA_TH);
     return true;
 }
+
+void AIS_SummaryOf(const TAIS_Msg1& rec, TAIS_ShipMsg& msg) {
+    msg.iMsgID = 1;
+    msg.iMMSI = rec.iMMSI;
+    msg.iNavStatus = rec.iNavStatus;
+    msg.iSOG = rec.iSOG;
+    msg.iLon = rec.iLon;
+    msg.iLat = rec.iLat;
+    msg.iCOG = rec.iCOG;
+    msg.iTH = rec.iTH;
+}

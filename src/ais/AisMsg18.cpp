@@ -65,3 +65,13 @@ bool AIS_SummaryMsg18(std::string_view payload, TAIS_ShipMsg& msg) {
     msg.iTH = heading(r.u(kTH, 9));
     return true;
 }
+
+void AIS_SummaryOf(const TAIS_Msg18& rec, TAIS_ShipMsg& msg) {
+    msg.iMsgID = 18;
+    msg.iMMSI = rec.iMMSI;
+    msg.iSOG = rec.iSOG;
+    msg.iLon = rec.iLon;
+    msg.iLat = rec.iLat;
+    msg.iCOG = rec.iCOG;
+    msg.iTH = rec.iTH;
+}

@@ -47,19 +47,27 @@ bool AIS_DecodeMsg24B(std::string_view payload, TAIS_Msg24B& rec) {
 bool AIS_SummaryMsg24A(std::string_view payload, TAIS_ShipMsg& msg) {
     TAIS_Msg24A rec;
     if (!AIS_DecodeMsg24A(payload, rec)) return false;
-    msg.iMsgID = 240;
-    msg.iMMSI = rec.iMMSI;
-    msg.sShipName = rec.sName;
+    AIS_SummaryOf(rec, msg);
     return true;
 }
 
 bool AIS_SummaryMsg24B(std::string_view payload, TAIS_ShipMsg& msg) {
     TAIS_Msg24B rec;
     if (!AIS_DecodeMsg24B(payload, rec)) return false;
+    AIS_SummaryOf(rec, msg);
+    return true;
+}
+
+void AIS_SummaryOf(const TAIS_Msg24A& rec, TAIS_ShipMsg& msg) {
+    msg.iMsgID = 240;
+    msg.iMMSI = rec.iMMSI;
+    msg.sShipName = rec.sName;
+}
+
+void AIS_SummaryOf(const TAIS_Msg24B& rec, TAIS_ShipMsg& msg) {
     msg.iMsgID = 241;
     msg.iMMSI = rec.iMMSI;
     msg.sCallSign = rec.sCallSign;
     msg.iShipsType = rec.iShipType;
     msg.Dimension = rec.Dimension;
-    return true;
 }

@@ -58,3 +58,13 @@ bool AIS_SummaryMsg27(std::string_view payload, TAIS_ShipMsg& msg) {
     msg.iCOG = course(r.u(kCOG, 9));
     return true;
 }
+
+void AIS_SummaryOf(const TAIS_Msg27& rec, TAIS_ShipMsg& msg) {
+    msg.iMsgID = 27;
+    msg.iMMSI = rec.iMMSI;
+    msg.iNavStatus = rec.iNavStatus;
+    msg.iSOG = rec.iSOG;
+    msg.iLon = rec.iLon;
+    msg.iLat = rec.iLat;
+    msg.iCOG = rec.iCOG;
+}

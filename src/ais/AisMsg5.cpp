@@ -48,6 +48,11 @@ bool AIS_DecodeMsg5(std::string_view payload, TAIS_Msg5& rec) {
 bool AIS_SummaryMsg5(std::string_view payload, TAIS_ShipMsg& msg) {
     TAIS_Msg5 rec;
     if (!AIS_DecodeMsg5(payload, rec)) return false;
+    AIS_SummaryOf(rec, msg);
+    return true;
+}
+
+void AIS_SummaryOf(const TAIS_Msg5& rec, TAIS_ShipMsg& msg) {
     msg.iMsgID = 5;
     msg.iMMSI = rec.iMMSI;
     msg.sIMO = rec.sIMO;
@@ -59,5 +64,4 @@ bool AIS_SummaryMsg5(std::string_view payload, TAIS_ShipMsg& msg) {
     msg.sETA = rec.sETA;
     msg.iDraught = rec.iDraught;
     msg.sDestination = rec.sDestination;
-    return true;
 }

@@ -13,6 +13,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 /// A small streaming JSON writer for the command-line tools. Appends to a std::string; strings
 /// are written as UTF-8 with every character JSON needs escaped. `write` walks a record's
 /// forEachField, enumerations by enumName, arrays and lists, QDateTime as ISO 8601.
@@ -206,9 +210,31 @@ private:
     template <class Int> void number(Int v) {
         separate();
         char* at = room(24);
-        m_len += std::size_t(std::to_chars(at, at + 24, v).ptr - at);
+        char* p = at;
+        // Most numbers in a record are small (codes, flags, zeros): those without to_chars.
+        using Unsigned = std::make_unsigned_t<Int>;
+        auto magnitude = static_cast<Unsigned>(v);
+        if constexpr (std::is_signed_v<Int>) {
+            if (v < 0) {
+                *p++ = '-';
+                magnitude = Unsigned(0) - magnitude;
+            }
+        }
+        if (magnitude < 10) {
+            *p++ = char('0' + magnitude);
+        } else if (magnitude < 100) {
+            std::memcpy(p, kDigitPairs + 2 * magnitude, 2);
+            p += 2;
+        } else {
+            p = std::to_chars(p, at + 24, magnitude).ptr;
+        }
+        m_len += std::size_t(p - at);
         valueDone();
     }
+    static constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
+                                          "25262728293031323334353637383940414243444546474849"
+                                          "50515253545556575859606162636465666768697071727374"
+                                          "75767778798081828384858687888990919293949596979899";
     template <class Char> void string(const Char* s, std::size_t n) {
         if constexpr (sizeof(Char) == 1) {
             const auto* bytes = reinterpret_cast<const unsigned char*>(s);
@@ -234,8 +260,19 @@ private:
             std::memcpy(q, s, n);
         } else {
             // Narrowed to bytes; a unit from 0x80 on makes the string go the long way.
+            std::size_t i = 0;
+#if defined(__SSE2__)
+            const __m128i high = _mm_set1_epi16(short(0xFF80));
+            for (; i + 8 <= n; i += 8) {
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                if (_mm_movemask_epi8(
+                        _mm_cmpeq_epi16(_mm_and_si128(units, high), _mm_setzero_si128())) != 0xFFFF)
+                    return false;
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(q + i), _mm_packus_epi16(units, units));
+            }
+#endif
             std::uint32_t any = 0;
-            for (std::size_t i = 0; i < n; ++i) {
+            for (; i < n; ++i) {
                 any |= s[i];
                 q[i] = char(s[i]);
             }
