@@ -173,6 +173,18 @@ QString AIS_LonIntText(int lon) {
 }
 
 QString AIS_DecimalText(std::int64_t value) {
+    // Small values (codes, dimensions, rates of turn) come from a table made once: a copy of a
+    // shared text costs no allocation.
+    constexpr std::int64_t kShared = 1024;
+    if (value >= 0 && value < kShared) {
+        static const std::array<QString, kShared> shared = [] {
+            std::array<QString, kShared> texts;
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                texts[i] = QString::number(i);
+            return texts;
+        }();
+        return shared[static_cast<std::size_t>(value)];
+    }
     char buf[24];
     const char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
     return QString::fromLatin1(buf, qsizetype(end - buf));

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,6 +138,20 @@ private slots:
                          jsonQuoted(text.toUtf8().toStdString()));
             }
         }
+    }
+
+    void numbers() {
+        std::vector<std::int64_t> values = {0, -1, std::numeric_limits<std::int64_t>::min(),
+                                            std::numeric_limits<std::int64_t>::max()};
+        for (std::int64_t p = 1; p <= 1000000000000000000; p *= 10)
+            for (const std::int64_t v : {p - 1, p, p + 1, 2 * p + 3})
+                values.insert(values.end(), {v, -v});
+        for (const std::int64_t v : values)
+            QCOMPARE(written([&](JsonWriter& j) { j.integer(v); }), std::to_string(v));
+        for (const std::uint64_t v :
+             {std::uint64_t{0}, std::uint64_t{9999999999}, std::uint64_t{10000000000},
+              std::numeric_limits<std::uint64_t>::max()})
+            QCOMPARE(written([&](JsonWriter& j) { j.unsignedInteger(v); }), std::to_string(v));
     }
 
     void textFromUtf16_data() {

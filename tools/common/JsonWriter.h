@@ -104,7 +104,7 @@ private:
     };
 
     /// `,"name":` of a record's field, made once, copied in one piece of kKeySlot bytes.
-    static constexpr std::size_t kKeySlot = 48;
+    static constexpr std::size_t kKeySlot = 32;
     static constexpr std::size_t kMaxRenderedKeys = 256;
     struct RenderedKey {
         const char* name = nullptr;
@@ -225,6 +225,26 @@ private:
         } else if (magnitude < 100) {
             std::memcpy(p, kDigitPairs + 2 * magnitude, 2);
             p += 2;
+        } else if (magnitude < 10000000000u) {
+            // Up to ten digits, two at a time from the end.
+            std::size_t digits = 3;
+            for (std::uint64_t bound = 1000; magnitude >= bound && digits < 10; bound *= 10)
+                ++digits;
+            char* end = p + digits;
+            char* d = end;
+            while (magnitude >= 100) {
+                const std::size_t pair = std::size_t(magnitude % 100) * 2;
+                magnitude /= 100;
+                d -= 2;
+                std::memcpy(d, kDigitPairs + pair, 2);
+            }
+            if (magnitude >= 10) {
+                d -= 2;
+                std::memcpy(d, kDigitPairs + std::size_t(magnitude) * 2, 2);
+            } else {
+                *--d = char('0' + magnitude);
+            }
+            p = end;
         } else {
             p = std::to_chars(p, at + 24, magnitude).ptr;
         }
