@@ -17,6 +17,13 @@
 #include <emmintrin.h>
 #endif
 
+// The writing of one record field, folded into the walk over the record's fields.
+#if defined(__GNUC__)
+#define KORA_JSON_INLINE __attribute__((always_inline))
+#else
+#define KORA_JSON_INLINE
+#endif
+
 /// A small streaming JSON writer for the command-line tools. Appends to a std::string; strings
 /// are written as UTF-8 with every character JSON needs escaped. `write` walks a record's
 /// forEachField, enumerations by enumName, arrays and lists, QDateTime as ISO 8601.
@@ -127,7 +134,7 @@ private:
         return rendered;
     }
     /// The rendered key, its comma only after an earlier member.
-    void renderedKey(const RenderedKey& rendered) {
+    KORA_JSON_INLINE void renderedKey(const RenderedKey& rendered) {
         assert(m_depth > 0 && !m_afterKey);
         bool& first = m_first[(m_depth - 1) & (kMaxDepth - 1)];
         const std::size_t skip = first ? 1 : 0;
@@ -148,6 +155,13 @@ private:
         std::array<bool, 256> plain{};
         for (int c = 0x20; c < 0x100; ++c)
             plain[std::size_t(c)] = c != '"' && c != '\\' && c != 0x7F;
+        return plain;
+    }();
+    /// The same, ASCII only (bytes from 0x80 taken as Latin-1 need two bytes of UTF-8).
+    static constexpr std::array<bool, 256> kPlainAscii = [] {
+        std::array<bool, 256> plain = kPlain;
+        for (int c = 0x80; c < 0x100; ++c)
+            plain[std::size_t(c)] = false;
         return plain;
     }();
 
@@ -277,6 +291,19 @@ private:
         p[0] = '"';
         char* q = p + 1;
         if constexpr (sizeof(Unit) == 1) {
+            if (n <= 16) {
+                // Short (keys, sentence fields, names): checked while copied, one at a time.
+                const auto& plain = latin1 ? kPlainAscii : kPlain;
+                bool ok = true;
+                for (std::size_t i = 0; i < n; ++i) {
+                    ok &= plain[s[i]];
+                    q[i] = char(s[i]);
+                }
+                if (!ok) return false;
+                q[n] = '"';
+                m_len += n + 2;
+                return true;
+            }
             std::memcpy(q, s, n);
         } else {
             // Narrowed to bytes; a unit from 0x80 on makes the string go the long way.
@@ -441,18 +468,21 @@ template <class T> void JsonWriter::write(const T& v) {
     } else if constexpr (hasFields<T>) {
         // A record's keys are the same names in the same order every time: each is escaped
         // once per thread and type, and afterwards copied as it is while its name is the same.
-        thread_local std::vector<RenderedKey> keys;
+        thread_local std::vector<RenderedKey> perThread;
+        std::vector<RenderedKey>& keys = perThread; // the thread's table looked up once
         beginObject();
         std::size_t index = 0;
-        v.forEachField([this, &index](const char* name, const auto& member) {
-            const std::size_t i = index++;
-            if (i == keys.size() && keys.size() < kMaxRenderedKeys) keys.push_back(render(name));
-            if (i < keys.size() && keys[i].name == name && keys[i].size != 0)
-                renderedKey(keys[i]);
-            else
-                key(name);
-            write(member);
-        });
+        v.forEachField([this, &index, &keys](const char* name, const auto& member)
+                           KORA_JSON_INLINE {
+                               const std::size_t i = index++;
+                               if (i == keys.size() && keys.size() < kMaxRenderedKeys)
+                                   keys.push_back(render(name));
+                               if (i < keys.size() && keys[i].name == name && keys[i].size != 0)
+                                   renderedKey(keys[i]);
+                               else
+                                   key(name);
+                               write(member);
+                           });
         endObject();
     } else if constexpr (isRange<T>) {
         beginArray();
