@@ -221,11 +221,11 @@ private:
         put(s);
         valueDone();
     }
-    template <class Int> void number(Int v) {
+    template <class Int> KORA_JSON_INLINE void number(Int v) {
         separate();
         char* at = room(24);
         char* p = at;
-        // Most numbers in a record are small (codes, flags, zeros): those without to_chars.
+        // Most numbers in a record are small (codes, flags, zeros): those right here.
         using Unsigned = std::make_unsigned_t<Int>;
         auto magnitude = static_cast<Unsigned>(v);
         if constexpr (std::is_signed_v<Int>) {
@@ -239,31 +239,37 @@ private:
         } else if (magnitude < 100) {
             std::memcpy(p, kDigitPairs + 2 * magnitude, 2);
             p += 2;
-        } else if (magnitude < 10000000000u) {
-            // Up to ten digits, two at a time from the end.
-            std::size_t digits = 3;
-            for (std::uint64_t bound = 1000; magnitude >= bound && digits < 10; bound *= 10)
-                ++digits;
-            char* end = p + digits;
-            char* d = end;
-            while (magnitude >= 100) {
-                const std::size_t pair = std::size_t(magnitude % 100) * 2;
-                magnitude /= 100;
-                d -= 2;
-                std::memcpy(d, kDigitPairs + pair, 2);
-            }
-            if (magnitude >= 10) {
-                d -= 2;
-                std::memcpy(d, kDigitPairs + std::size_t(magnitude) * 2, 2);
-            } else {
-                *--d = char('0' + magnitude);
-            }
-            p = end;
         } else {
-            p = std::to_chars(p, at + 24, magnitude).ptr;
+            p = largeNumber(p, magnitude);
         }
         m_len += std::size_t(p - at);
         valueDone();
+    }
+    /// Writes a number from 100 on; returns the end.
+    static char* largeNumber(char* p, std::uint64_t magnitude) {
+        if (magnitude >= 10000000000u) return std::to_chars(p, p + 24, magnitude).ptr;
+        // Up to ten digits, two at a time from the end.
+        static constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,
+                                                    10000,     100000,     1000000,     10000000,
+                                                    100000000, 1000000000, 10000000000u};
+        // The digit count from the bit length (log10 2 ~ 1233 / 4096), one too many at most.
+        const auto t = std::size_t((std::bit_width(magnitude) * 1233) >> 12);
+        const std::size_t digits = magnitude >= kPowers[t] ? t + 1 : t;
+        char* end = p + digits;
+        char* d = end;
+        while (magnitude >= 100) {
+            const std::size_t pair = std::size_t(magnitude % 100) * 2;
+            magnitude /= 100;
+            d -= 2;
+            std::memcpy(d, kDigitPairs + pair, 2);
+        }
+        if (magnitude >= 10) {
+            d -= 2;
+            std::memcpy(d, kDigitPairs + std::size_t(magnitude) * 2, 2);
+        } else {
+            *--d = char('0' + magnitude);
+        }
+        return end;
     }
     static constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
                                           "25262728293031323334353637383940414243444546474849"
