@@ -53,23 +53,33 @@ public:
 
     void null() { raw("null"); }
     void boolean(bool v) { raw(v ? "true" : "false"); }
-    void integer(std::int64_t v) { number(v); }
-    void unsignedInteger(std::uint64_t v) { number(v); }
+    KORA_JSON_INLINE void integer(std::int64_t v) { number(v); }
+    KORA_JSON_INLINE void unsignedInteger(std::uint64_t v) { number(v); }
     /// `utf8` must be UTF-8; use latin1() for raw bytes.
     void text(std::string_view utf8) {
         separate();
         string(utf8.data(), utf8.size());
         valueDone();
     }
-    void text(const QString& v) {
+    KORA_JSON_INLINE void text(const QString& v) {
         separate();
+        if (v.isEmpty()) {
+            char* p = room(2);
+            p[0] = p[1] = '"';
+            m_len += 2;
+        } else {
+            nonEmptyText(v);
+        }
+        valueDone();
+    }
+
+private:
+    void nonEmptyText(const QString& v) {
         // Through a view: QString::utf16() copies a literal's text to give it a terminating zero.
         const QStringView view(v);
         const char16_t* units = view.utf16();
         const std::size_t n = std::size_t(view.size());
-        if (n == 0) {
-            put(std::string_view("\"\""));
-        } else if (!plainCopy(units, n)) {
+        if (!plainCopy(units, n)) {
             bool surrogates = false;
             for (std::size_t i = 0; i < n && !surrogates; ++i)
                 surrogates = units[i] >= 0xD800 && units[i] < 0xE000;
@@ -80,8 +90,9 @@ public:
                 string(utf8.constData(), std::size_t(utf8.size()));
             }
         }
-        valueDone();
     }
+
+public:
     /// Bytes taken as Latin-1, so any input comes out as valid UTF-8.
     void latin1(std::string_view bytes) {
         separate();
@@ -170,11 +181,11 @@ private:
         m_len = 0;
     }
     /// Room for `n` more characters in the buffer (n <= kBuffer).
-    char* room(std::size_t n) {
+    KORA_JSON_INLINE char* room(std::size_t n) {
         if (kBuffer - m_len < n) flush();
         return m_buf + m_len;
     }
-    void put(char c) {
+    KORA_JSON_INLINE void put(char c) {
         if (m_len == kBuffer) flush();
         m_buf[m_len++] = c;
     }
@@ -190,7 +201,7 @@ private:
         m_len += s.size();
     }
     /// After a value: a complete outermost value goes to the string.
-    void valueDone() {
+    KORA_JSON_INLINE void valueDone() {
         if (m_depth == 0) flush();
     }
 
@@ -205,7 +216,7 @@ private:
         if (m_depth > 0) --m_depth;
         valueDone();
     }
-    void separate() {
+    KORA_JSON_INLINE void separate() {
         if (m_afterKey) {
             m_afterKey = false;
             return;
