@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,10 +61,11 @@ std::string latin1ToUtf8(std::string_view bytes) {
 
 template <class Write> std::string written(Write&& write) {
     std::string out;
-    {
-        JsonWriter json(out);
-        write(json);
-    }
+    // On the heap: with the sanitizers GCC follows the buffer through so many inlined steps
+    // that it takes the bytes the writer reads back for uninitialised, and warns.
+    auto json = std::make_unique<JsonWriter>(out);
+    write(*json);
+    json.reset(); // the rest of the buffer reaches `out`
     return out;
 }
 
@@ -143,9 +145,11 @@ private slots:
     void numbers() {
         std::vector<std::int64_t> values = {0, -1, std::numeric_limits<std::int64_t>::min(),
                                             std::numeric_limits<std::int64_t>::max()};
-        for (std::int64_t p = 1; p <= 1000000000000000000; p *= 10)
+        for (std::int64_t p = 1;; p *= 10) {
             for (const std::int64_t v : {p - 1, p, p + 1, 2 * p + 3})
                 values.insert(values.end(), {v, -v});
+            if (p > std::numeric_limits<std::int64_t>::max() / 10) break;
+        }
         for (const std::int64_t v : values)
             QCOMPARE(written([&](JsonWriter& j) { j.integer(v); }), std::to_string(v));
         for (const std::uint64_t v :

@@ -342,21 +342,11 @@ private:
             }
             if (any >= 0x80) return false;
         }
-        std::size_t i = 0;
-        for (; i + 8 <= n; i += 8) {
+        // Plain filler after the characters, so that the last word read is whole and defined.
+        std::memcpy(q + n, "aaaaaaaa", 8);
+        for (std::size_t i = 0; i < n; i += 8) {
             std::uint64_t word;
             std::memcpy(&word, q + i, 8);
-            if (!plainWord(word, latin1)) return false;
-        }
-        if (i < n) {
-            // The last one to seven characters, the bytes after them in the buffer made plain.
-            std::uint64_t word;
-            std::memcpy(&word, q + i, 8);
-            const unsigned shift = unsigned(n - i) * 8;
-            const std::uint64_t keep = std::endian::native == std::endian::little
-                                           ? (std::uint64_t{1} << shift) - 1
-                                           : ~(~std::uint64_t{0} >> shift);
-            word = (word & keep) | (kOnes * 'a' & ~keep);
             if (!plainWord(word, latin1)) return false;
         }
         q[n] = '"';
