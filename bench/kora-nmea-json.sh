@@ -1,34 +1,64 @@
 #!/usr/bin/env bash
-# Times kora-nmea's full JSON output (every line with its record and AIS object) on a log of one
-# million received AIS lines, beside gpsd's decoder writing its own JSON for the same lines
-# (gpsdecode, Debian package gpsd-tools), and prints the CPU of each and their ratio.
+# Times kora-nmea's full JSON output (every line with its record and AIS object) on a log of
+# received AIS lines, side by side with the reference decoders that are installed, each writing
+# its own full JSON for the same lines:
+#   AIS-catcher  -r txt LOG -go CRC_CHECK on -o 5   (found as $AIS_CATCHER or on PATH)
+#   gpsdecode -j <LOG                             (found as $GPSDECODE or on PATH; gpsd-clients)
+# Runs are alternated so that drift of the machine hits all alike; prints the median CPU (user +
+# system) of each, the JSON size, and kora-nmea's CPU as a ratio of each reference's.
 # Usage: bench/kora-nmea-json.sh [BUILD_DIR] [LINES] [RUNS]
+#   LOG=FILE uses that log instead of one generated with LINES lines (a real recording, say).
 set -euo pipefail
 build=${1:-build}
 lines=${2:-1000000}
 runs=${3:-5}
-command -v gpsdecode >/dev/null || { echo "gpsdecode not found: apt-get install gpsd-tools" >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/bench/gen_ais_log" "$lines" >"$work/log.nmea"
-echo "log: $(wc -l <"$work/log.nmea") lines, $(du -m "$work/log.nmea" | cut -f1) MB"
+log=${LOG:-$work/log.nmea}
+[[ -n ${LOG:-} ]] || "$build/bench/gen_ais_log" "$lines" >"$log"
+echo "log: $(wc -l <"$log") lines, $(du -m "$log" | cut -f1) MB"
 
-# CPU seconds (user + system) of one run; the output goes through a pipe into wc, which counts it.
+aiscatcher=${AIS_CATCHER:-$(command -v AIS-catcher || true)}
+gpsdecode=${GPSDECODE:-$(command -v gpsdecode || true)}
+names=(kora-nmea)
+commands=("$build/tools/kora-nmea/kora-nmea $log")
+if [[ -x $aiscatcher ]]; then
+    names+=("AIS-catcher -o 5")
+    commands+=("$aiscatcher -r txt $log -go CRC_CHECK on -o 5")
+else
+    echo "AIS-catcher not found (set AIS_CATCHER=PATH): left out"
+fi
+if [[ -x $gpsdecode ]]; then
+    names+=("gpsdecode -j")
+    commands+=("$gpsdecode -j")
+else
+    echo "gpsdecode not found (set GPSDECODE=PATH): left out"
+fi
+
+# CPU seconds (user + system) of one run, input from the log on stdin (gpsdecode reads stdin;
+# the others name the file); the output goes through a pipe into wc, which counts it.
 cpu() {
-    /usr/bin/time -f "%U %S" -o "$work/time" "$@" <"$work/log.nmea" | wc -c >"$work/bytes"
+    # shellcheck disable=SC2086 # the command line is split into words on purpose
+    /usr/bin/time -f "%U %S" -o "$work/time" $1 <"$log" 2>/dev/null | wc -c >"$work/bytes"
     awk '{ printf "%.3f", $1 + $2 }' "$work/time"
 }
-
-kora=() gpsd=()
-for ((i = 0; i < runs; ++i)); do # alternated, so drift of the machine hits both alike
-    kora+=("$(cpu "$build/tools/kora-nmea/kora-nmea")")
-    koraBytes=$(cat "$work/bytes")
-    gpsd+=("$(cpu gpsdecode -j)")
-    gpsdBytes=$(cat "$work/bytes")
-done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-k=$(median "${kora[@]}")
-g=$(median "${gpsd[@]}")
-echo "kora-nmea  cpu median ${k} s of ${kora[*]}; $((koraBytes / 1000000)) MB of JSON"
-echo "gpsdecode  cpu median ${g} s of ${gpsd[*]}; $((gpsdBytes / 1000000)) MB of JSON"
-awk -v k="$k" -v g="$g" 'BEGIN { printf "kora-nmea / gpsdecode: %.2f\n", k / g }'
+
+declare -A samples bytes
+for ((r = 0; r < runs; ++r)); do
+    for i in "${!commands[@]}"; do
+        samples[$i]+="$(cpu "${commands[$i]}") "
+        bytes[$i]=$(cat "$work/bytes")
+    done
+done
+declare -a medians
+for i in "${!commands[@]}"; do
+    # shellcheck disable=SC2086
+    medians[i]=$(median ${samples[$i]})
+    printf '%-18s cpu median %s s of %s; %d MB of JSON\n' "${names[$i]}" "${medians[i]}" \
+        "${samples[$i]% }" $((bytes[$i] / 1000000))
+done
+for ((i = 1; i < ${#commands[@]}; ++i)); do
+    awk -v k="${medians[0]}" -v o="${medians[i]}" -v n="${names[i]}" \
+        'BEGIN { printf "kora-nmea / %s: %.2f\n", n, k / o }'
+done

@@ -12,7 +12,30 @@
 /// has() tells a decoder whether the bits it needs are all there.
 class AisBitReader {
 public:
-    explicit AisBitReader(std::string_view payload) : m_payload(payload) {}
+    explicit AisBitReader(std::string_view payload) : m_payload(payload) {
+        // The first kPackedBits bits are unpacked once into words, most significant bit first,
+        // so that a field is one or two shifts; the rest of a long payload is read character
+        // by character.
+        const std::size_t chars =
+            payload.size() < kPackedChars ? payload.size() : std::size_t{kPackedChars};
+        std::size_t word = 0;
+        std::uint64_t acc = 0;
+        int used = 0; // bits of acc filled, from the top
+        for (std::size_t k = 0; k < chars; ++k) {
+            const auto v = static_cast<std::uint64_t>(AIS_SixBit(payload[k]));
+            if (used <= 58) {
+                acc |= v << (58 - used);
+                used += 6;
+            } else {
+                const int spill = used + 6 - 64; // 0..4 bits go to the next word
+                acc |= v >> spill;
+                m_words[word++] = acc;
+                acc = spill == 0 ? 0 : v << (64 - spill);
+                used = spill;
+            }
+        }
+        m_words[word] = acc;
+    }
 
     /// Number of bits the payload carries (6 per character).
     std::size_t bitCount() const { return m_payload.size() * 6; }
@@ -22,6 +45,13 @@ public:
     /// Unsigned big-endian number of `len` bits (0..32) from bit `start`.
     std::uint32_t u(std::size_t start, int len) const {
         if (len <= 0) return 0;
+        if (start + static_cast<std::size_t>(len) <= kPackedBits) {
+            const std::size_t w = start / 64;
+            const unsigned off = static_cast<unsigned>(start % 64);
+            std::uint64_t top = m_words[w] << off;
+            if (off != 0) top |= m_words[w + 1] >> (64 - off);
+            return static_cast<std::uint32_t>(top >> (64 - len));
+        }
         std::uint64_t acc = 0;
         const std::size_t first = start / 6;
         const std::size_t last = (start + static_cast<std::size_t>(len) - 1) / 6;
@@ -45,5 +75,10 @@ public:
     }
 
 private:
+    static constexpr std::size_t kWords = 8;
+    static constexpr std::size_t kPackedBits = kWords * 64;
+    static constexpr std::size_t kPackedChars = (kPackedBits + 5) / 6; // the last one in part
+
     std::string_view m_payload;
+    std::uint64_t m_words[kWords + 1] = {}; // one more: a word past the last field read
 };

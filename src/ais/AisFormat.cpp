@@ -89,21 +89,45 @@ QString degreesMinutesText(QStringView text, int degreeWidth, char positive, cha
     return result;
 }
 
-/// Degrees of a value in 1/10000 minute, rounded to six decimals ("-0.083333"), or an empty
-/// string when the degrees lie outside -limit..limit.
-std::string microDegreesText(int value, int limitDegrees) {
+/// A value in 1/10000 minute as degrees and minutes: first rounded to degrees with six decimals,
+/// then formatted as degreesMinutesText formats that decimal text, in one pass over integers
+/// (positions are formatted for every report). "n.a." outside -limit..limit degrees.
+QString degreesMinutesInt(int value, int limitDegrees, int degreeWidth, char positive,
+                          char negative) {
     const std::int64_t v = value;
     if (v < -std::int64_t{limitDegrees} * 600000 || v > std::int64_t{limitDegrees} * 600000)
-        return {};
+        return QStringLiteral("n.a.");
     // degrees x 10^6 = v x 5 / 3; the remainder is a third or two thirds, so rounding to nearest
     // has no ties.
     const std::uint64_t absV = static_cast<std::uint64_t>(v < 0 ? -v : v);
     const std::uint64_t micro = (absV * 5u + 1u) / 3u;
-    std::string s = v < 0 ? "-" : "";
-    s += std::to_string(micro / 1000000u);
-    s += '.';
-    s += paddedDigits(micro % 1000000u, 6);
-    return s;
+    const std::uint64_t degrees = micro / 1000000u;
+    // The six decimals x 600000 / 10^6, truncated: minutes in 1/10000.
+    const std::uint64_t tenThousandths = micro % 1000000u * 3u / 5u;
+
+    char buf[32];
+    char* p = buf;
+    char digits[24];
+    // Whole degrees without leading zeros (none at all for 0), padded to the field width.
+    const char* digitsEnd = degrees == 0 ? digits : std::to_chars(digits, digits + 24, degrees).ptr;
+    for (auto n = digitsEnd - digits; n < degreeWidth; ++n)
+        *p++ = '0';
+    for (const char* d = digits; d < digitsEnd; ++d)
+        *p++ = *d;
+    *p++ = '\xB0'; // degree sign, Latin-1
+    *p++ = ' ';
+    const std::uint64_t minutes = tenThousandths / 10000u, fraction = tenThousandths % 10000u;
+    *p++ = static_cast<char>('0' + minutes / 10u);
+    *p++ = static_cast<char>('0' + minutes % 10u);
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + fraction / 1000u);
+    *p++ = static_cast<char>('0' + fraction / 100u % 10u);
+    *p++ = static_cast<char>('0' + fraction / 10u % 10u);
+    *p++ = static_cast<char>('0' + fraction % 10u);
+    *p++ = '\'';
+    *p++ = ' ';
+    *p++ = v < 0 && micro != 0 ? negative : positive;
+    return QString::fromLatin1(buf, qsizetype(p - buf));
 }
 
 /// The value in tenths with one decimal and a unit text after it, built in one piece: these
@@ -141,13 +165,29 @@ QString AIS_LonText(QStringView degrees) {
 }
 
 QString AIS_LatIntText(int lat) {
-    const std::string d = microDegreesText(lat, 90);
-    return d.empty() ? QStringLiteral("n.a.") : AIS_LatText(QString::fromLatin1(d));
+    return degreesMinutesInt(lat, 90, 2, 'N', 'S');
 }
 
 QString AIS_LonIntText(int lon) {
-    const std::string d = microDegreesText(lon, 180);
-    return d.empty() ? QStringLiteral("n.a.") : AIS_LonText(QString::fromLatin1(d));
+    return degreesMinutesInt(lon, 180, 3, 'E', 'W');
+}
+
+QString AIS_DecimalText(std::int64_t value) {
+    // Small values (codes, dimensions, rates of turn) come from a table made once: a copy of a
+    // shared text costs no allocation.
+    constexpr std::int64_t kShared = 1024;
+    if (value >= 0 && value < kShared) {
+        static const std::array<QString, kShared> shared = [] {
+            std::array<QString, kShared> texts;
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                texts[i] = QString::number(i);
+            return texts;
+        }();
+        return shared[static_cast<std::size_t>(value)];
+    }
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    return QString::fromLatin1(buf, qsizetype(end - buf));
 }
 
 QString AIS_COGText(int cog) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 
 // Display texts for the scaled integers of AIS messages. Numbers are always written with a full
 // stop, whatever the locale. Values that are not available read "-" (or "n.a." for positions).
@@ -20,6 +21,9 @@ QString AIS_LonText(QStringView degrees);
 QString AIS_LatIntText(int lat);
 /// Longitude in 1/10000 minute: as AIS_LatIntText, range -180..180 degrees.
 QString AIS_LonIntText(int lon);
+
+/// An integer in decimal, as QString::number writes it, with less work.
+QString AIS_DecimalText(std::int64_t value);
 
 /// Course in 1/10 degree: "359.9°", or "-" from 3600 on.
 QString AIS_COGText(int cog);

@@ -23,7 +23,7 @@ bool AIS_DecodeMsg1(std::string_view payload, TAIS_Msg1& rec) {
     rec.iMMSI = static_cast<std::int32_t>(r.u(kMMSI, 30));
     rec.iNavStatus = static_cast<std::int32_t>(r.u(kNavStatus, 4));
     rec.sNavStatus = AIS_NavStatusText(rec.iNavStatus);
-    rec.sROT = QString::number(r.u(kROT, 8));
+    rec.sROT = AIS_DecimalText(r.u(kROT, 8));
     rec.iSOG = AIS_Limit(r.u(kSOG, 10), AIS_NA_SOG);
     rec.sPA = r.flag(kPA);
     rec.iLon = AIS_ReadLon28(r, kLon);
@@ -45,7 +45,7 @@ bool AIS_DecodeMsg1(std::string_view payload, TAIS_Msg1& rec) {
         break;
     case 1:
         rec.sUTC_h_min =
-            QString::number(r.u(kSubMsg, 5)) + u':' + QString::number(r.u(kSubMsg + 5, 7));
+            AIS_DecimalText(r.u(kSubMsg, 5)) + u':' + AIS_DecimalText(r.u(kSubMsg + 5, 7));
         break;
     case 2:
     case 4:
@@ -71,4 +71,15 @@ bool AIS_SummaryMsg1(std::string_view payload, TAIS_ShipMsg& msg) {
     msg.iCOG = AIS_Limit(r.u(kCOG, 12), AIS_NA_COG);
     msg.iTH = AIS_Limit(r.u(kTH, 9), AIS_NA_TH);
     return true;
+}
+
+void AIS_SummaryOf(const TAIS_Msg1& rec, TAIS_ShipMsg& msg) {
+    msg.iMsgID = 1;
+    msg.iMMSI = rec.iMMSI;
+    msg.iNavStatus = rec.iNavStatus;
+    msg.iSOG = rec.iSOG;
+    msg.iLon = rec.iLon;
+    msg.iLat = rec.iLat;
+    msg.iCOG = rec.iCOG;
+    msg.iTH = rec.iTH;
 }

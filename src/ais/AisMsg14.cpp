@@ -39,8 +39,12 @@ bool AIS_DecodeMsg14Whole(std::string_view payload, TAIS_Msg14& rec) {
 bool AIS_SummaryMsg14(std::string_view payload, TAIS_ShipMsg& msg) {
     TAIS_Msg14 rec;
     if (!AIS_DecodeMsg14(payload, rec)) return false;
+    AIS_SummaryOf(rec, msg);
+    return true;
+}
+
+void AIS_SummaryOf(const TAIS_Msg14& rec, TAIS_ShipMsg& msg) {
     msg.iMsgID = 14;
     msg.iMMSI = rec.iMMSI;
     msg.sSRM_Text = rec.sSRM_Text;
-    return true;
 }

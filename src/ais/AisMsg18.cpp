@@ -37,7 +37,7 @@ bool AIS_DecodeMsg18(std::string_view payload, TAIS_Msg18& rec) {
     rec.iCOG = AIS_Limit(r.u(kCOG, 12), AIS_NA_COG);
     // Whole degrees, halves rounded up: 1237 -> 124, 1235 -> 124.
     rec.sCOG =
-        rec.iCOG == AIS_NA_COG ? QStringLiteral("n.a.") : QString::number((rec.iCOG + 5) / 10);
+        rec.iCOG == AIS_NA_COG ? QStringLiteral("n.a.") : AIS_DecimalText((rec.iCOG + 5) / 10);
     rec.iTH = heading(r.u(kTH, 9));
     rec.iTimeStamp = static_cast<std::int32_t>(r.u(kTimeStamp, 6));
     rec.iSp2 = static_cast<std::int32_t>(r.u(kSp2, 2));
@@ -49,7 +49,7 @@ bool AIS_DecodeMsg18(std::string_view payload, TAIS_Msg18& rec) {
     rec.sMode = r.u(kMode, 1) ? QStringLiteral("assigned") : QStringLiteral("autonomous");
     rec.sRAIM = r.flag(kRAIM);
     rec.sComm_Flag = r.flag(kCommFlag);
-    rec.sComm_State = QString::number(r.u(kCommState, 19));
+    rec.sComm_State = AIS_DecimalText(r.u(kCommState, 19));
     return true;
 }
 
@@ -64,4 +64,14 @@ bool AIS_SummaryMsg18(std::string_view payload, TAIS_ShipMsg& msg) {
     msg.iCOG = AIS_Limit(r.u(kCOG, 12), AIS_NA_COG);
     msg.iTH = heading(r.u(kTH, 9));
     return true;
+}
+
+void AIS_SummaryOf(const TAIS_Msg18& rec, TAIS_ShipMsg& msg) {
+    msg.iMsgID = 18;
+    msg.iMMSI = rec.iMMSI;
+    msg.iSOG = rec.iSOG;
+    msg.iLon = rec.iLon;
+    msg.iLat = rec.iLat;
+    msg.iCOG = rec.iCOG;
+    msg.iTH = rec.iTH;
 }

@@ -1,6 +1,7 @@
 // Message 24: Class B static data, part A (name, 160 bits) and part B (type, vendor, call sign,
 // dimensions, 168 bits).
 
+#include "ais/AisFormat.h"
 #include "ais/AisMessages.h"
 #include "ais/AisSummary.h"
 #include "ais/AisTerms.h"
@@ -35,10 +36,10 @@ bool AIS_DecodeMsg24B(std::string_view payload, TAIS_Msg24B& rec) {
     rec.sVendorID = AIS_ReadText(r, kVendor, 7, AIS_TextName24);
     rec.sCallSign = AIS_ReadText(r, kCallSign, 7, AIS_TextName24);
     const std::uint32_t a = r.u(kA, 9), b = r.u(kB, 9), c = r.u(kC, 6), d = r.u(kD, 6);
-    rec.Dimension.Laenge = QString::number(a + b);
-    rec.Dimension.Breite = QString::number(c + d);
-    rec.GPS_AntPos = {QString::number(a), QString::number(b), QString::number(c),
-                      QString::number(d)};
+    rec.Dimension.Laenge = AIS_DecimalText(a + b);
+    rec.Dimension.Breite = AIS_DecimalText(c + d);
+    rec.GPS_AntPos = {AIS_DecimalText(a), AIS_DecimalText(b), AIS_DecimalText(c),
+                      AIS_DecimalText(d)};
     rec.iSp = static_cast<std::int32_t>(r.u(kSp, 6));
     return true;
 }
@@ -46,19 +47,27 @@ bool AIS_DecodeMsg24B(std::string_view payload, TAIS_Msg24B& rec) {
 bool AIS_SummaryMsg24A(std::string_view payload, TAIS_ShipMsg& msg) {
     TAIS_Msg24A rec;
     if (!AIS_DecodeMsg24A(payload, rec)) return false;
-    msg.iMsgID = 240;
-    msg.iMMSI = rec.iMMSI;
-    msg.sShipName = rec.sName;
+    AIS_SummaryOf(rec, msg);
     return true;
 }
 
 bool AIS_SummaryMsg24B(std::string_view payload, TAIS_ShipMsg& msg) {
     TAIS_Msg24B rec;
     if (!AIS_DecodeMsg24B(payload, rec)) return false;
+    AIS_SummaryOf(rec, msg);
+    return true;
+}
+
+void AIS_SummaryOf(const TAIS_Msg24A& rec, TAIS_ShipMsg& msg) {
+    msg.iMsgID = 240;
+    msg.iMMSI = rec.iMMSI;
+    msg.sShipName = rec.sName;
+}
+
+void AIS_SummaryOf(const TAIS_Msg24B& rec, TAIS_ShipMsg& msg) {
     msg.iMsgID = 241;
     msg.iMMSI = rec.iMMSI;
     msg.sCallSign = rec.sCallSign;
     msg.iShipsType = rec.iShipType;
     msg.Dimension = rec.Dimension;
-    return true;
 }

@@ -28,18 +28,18 @@ bool AIS_DecodeMsg27(std::string_view payload, TAIS_Msg27& rec) {
     const AisBitReader r(payload);
     if (!r.has(kBits)) return false;
     rec.iMMSI = static_cast<std::int32_t>(r.u(kMMSI, 30));
-    rec.sMMSI = rec.iMMSI == 0 ? QStringLiteral("n.a.") : QString::number(rec.iMMSI);
+    rec.sMMSI = rec.iMMSI == 0 ? QStringLiteral("n.a.") : AIS_DecimalText(rec.iMMSI);
     rec.iNavStatus = static_cast<std::int32_t>(r.u(kNavStatus, 4));
-    rec.sNavStatus = QString::number(rec.iNavStatus);
+    rec.sNavStatus = AIS_DecimalText(rec.iNavStatus);
     rec.iSOG = speed(r.u(kSOG, 6));
-    rec.sSOG = rec.iSOG == AIS_NA_SOG ? QStringLiteral("n.a.") : QString::number(rec.iSOG / 10);
+    rec.sSOG = rec.iSOG == AIS_NA_SOG ? QStringLiteral("n.a.") : AIS_DecimalText(rec.iSOG / 10);
     rec.sPA = r.flag(kPA);
     rec.iLon = AIS_ReadLon18(r, kLon);
     rec.sLon = rec.iLon == AIS_NA_LON ? QStringLiteral("n.a.") : AIS_LonIntText(rec.iLon);
     rec.iLat = AIS_ReadLat17(r, kLat);
     rec.sLat = rec.iLat == AIS_NA_LAT ? QStringLiteral("n.a.") : AIS_LatIntText(rec.iLat);
     rec.iCOG = course(r.u(kCOG, 9));
-    rec.sCOG = rec.iCOG == AIS_NA_COG ? QStringLiteral("n.a.") : QString::number(rec.iCOG / 10);
+    rec.sCOG = rec.iCOG == AIS_NA_COG ? QStringLiteral("n.a.") : AIS_DecimalText(rec.iCOG / 10);
     rec.sCurrPos =
         r.u(kLatency, 1) ? QStringLiteral("Pos. > 5sec") : QStringLiteral("Current Pos.");
     rec.sRAIM = r.flag(kRAIM);
@@ -57,4 +57,14 @@ bool AIS_SummaryMsg27(std::string_view payload, TAIS_ShipMsg& msg) {
     msg.iLat = AIS_ReadLat17(r, kLat);
     msg.iCOG = course(r.u(kCOG, 9));
     return true;
+}
+
+void AIS_SummaryOf(const TAIS_Msg27& rec, TAIS_ShipMsg& msg) {
+    msg.iMsgID = 27;
+    msg.iMMSI = rec.iMMSI;
+    msg.iNavStatus = rec.iNavStatus;
+    msg.iSOG = rec.iSOG;
+    msg.iLon = rec.iLon;
+    msg.iLat = rec.iLat;
+    msg.iCOG = rec.iCOG;
 }

@@ -16,7 +16,7 @@ constexpr std::size_t kMMSI = 8, kIMO = 40, kCallSign = 70, kName = 112, kType =
 
 /// Sum of two distances in metres, "n.a." when it is 0.
 QString sumText(std::uint32_t a, std::uint32_t b) {
-    return a + b == 0 ? QStringLiteral("n.a.") : QString::number(a + b);
+    return a + b == 0 ? QStringLiteral("n.a.") : AIS_DecimalText(a + b);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ bool AIS_DecodeMsg5(std::string_view payload, TAIS_Msg5& rec) {
     const AisBitReader r(payload);
     if (!r.has(kBits)) return false;
     rec.iMMSI = static_cast<std::int32_t>(r.u(kMMSI, 30));
-    rec.sIMO = QString::number(r.u(kIMO, 30));
+    rec.sIMO = AIS_DecimalText(r.u(kIMO, 30));
     rec.sCallSign = AIS_ReadText(r, kCallSign, 7, AIS_TextCallSign5);
     rec.sShipName = AIS_ReadText(r, kName, 20, AIS_TextName5);
     rec.iShipsType = static_cast<std::int32_t>(r.u(kType, 8));
@@ -34,8 +34,8 @@ bool AIS_DecodeMsg5(std::string_view payload, TAIS_Msg5& rec) {
     const std::uint32_t a = r.u(kA, 9), b = r.u(kB, 9), c = r.u(kC, 6), d = r.u(kD, 6);
     rec.Dimension.Laenge = sumText(a, b);
     rec.Dimension.Breite = sumText(c, d);
-    rec.GPS_AntPos = {QString::number(a), QString::number(b), QString::number(c),
-                      QString::number(d)};
+    rec.GPS_AntPos = {AIS_DecimalText(a), AIS_DecimalText(b), AIS_DecimalText(c),
+                      AIS_DecimalText(d)};
     rec.iGNSS = static_cast<std::int32_t>(r.u(kEPFD, 4));
     rec.sGNSS = AIS_EPFDText(rec.iGNSS);
     rec.sETA = AIS_ETAText(static_cast<int>(r.u(kMonth, 4)), static_cast<int>(r.u(kDay, 5)),
@@ -48,6 +48,11 @@ bool AIS_DecodeMsg5(std::string_view payload, TAIS_Msg5& rec) {
 bool AIS_SummaryMsg5(std::string_view payload, TAIS_ShipMsg& msg) {
     TAIS_Msg5 rec;
     if (!AIS_DecodeMsg5(payload, rec)) return false;
+    AIS_SummaryOf(rec, msg);
+    return true;
+}
+
+void AIS_SummaryOf(const TAIS_Msg5& rec, TAIS_ShipMsg& msg) {
     msg.iMsgID = 5;
     msg.iMMSI = rec.iMMSI;
     msg.sIMO = rec.sIMO;
@@ -59,5 +64,4 @@ bool AIS_SummaryMsg5(std::string_view payload, TAIS_ShipMsg& msg) {
     msg.sETA = rec.sETA;
     msg.iDraught = rec.iDraught;
     msg.sDestination = rec.sDestination;
-    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ais/AisMessages.h"
 #include "ais/AisShipMsg.h"
 
 #include <string_view>
@@ -15,3 +16,15 @@ bool AIS_SummaryMsg18(std::string_view payload, TAIS_ShipMsg& msg);
 bool AIS_SummaryMsg24A(std::string_view payload, TAIS_ShipMsg& msg);
 bool AIS_SummaryMsg24B(std::string_view payload, TAIS_ShipMsg& msg);
 bool AIS_SummaryMsg27(std::string_view payload, TAIS_ShipMsg& msg);
+
+// The same summaries made from a decoded record, for callers that decode the record anyway. Each
+// fills the fields of its type into `msg` (which the caller has cleared) exactly as AIS_Decode
+// would from the payload the record came from.
+
+void AIS_SummaryOf(const TAIS_Msg1& rec, TAIS_ShipMsg& msg);
+void AIS_SummaryOf(const TAIS_Msg5& rec, TAIS_ShipMsg& msg);
+void AIS_SummaryOf(const TAIS_Msg14& rec, TAIS_ShipMsg& msg);
+void AIS_SummaryOf(const TAIS_Msg18& rec, TAIS_ShipMsg& msg);
+void AIS_SummaryOf(const TAIS_Msg24A& rec, TAIS_ShipMsg& msg);
+void AIS_SummaryOf(const TAIS_Msg24B& rec, TAIS_ShipMsg& msg);
+void AIS_SummaryOf(const TAIS_Msg27& rec, TAIS_ShipMsg& msg);

@@ -3,15 +3,20 @@
 QString AIS_ReadText(const AisBitReader& bits, std::size_t start, int chars,
                      const TAIS_TextRule& rule) {
     QString text(chars, Qt::Uninitialized);
+    QChar* out = text.data();
     bool blank = chars > 0;
     for (int i = 0; i < chars; ++i) {
         char c = bits.sixBitChar(start + static_cast<std::size_t>(i) * 6);
         if (i > 0 || rule.translateFirst) {
-            const std::size_t k = rule.from.find(c);
-            if (k != std::string_view::npos) c = rule.to[k];
+            for (std::size_t k = 0; k < rule.from.size(); ++k) {
+                if (rule.from[k] == c) {
+                    c = rule.to[k];
+                    break;
+                }
+            }
         }
         blank = blank && (i == 0 ? c == '@' : c == ' ');
-        text[i] = QLatin1Char(c);
+        out[i] = QLatin1Char(c);
     }
     if (rule.naWhenBlank && blank) return QStringLiteral("n.a.");
     return text;

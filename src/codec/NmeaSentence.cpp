@@ -1,17 +1,37 @@
 #include "codec/NmeaSentence.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 std::uint8_t xorOf(std::string_view text) {
-    std::uint8_t sum = 0;
-    for (char c : text)
-        sum ^= static_cast<std::uint8_t>(c);
+    // Eight bytes at a time, then the bytes of the word folded together.
+    std::uint64_t wide = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        wide ^= word;
+    }
+    wide ^= wide >> 32;
+    wide ^= wide >> 16;
+    wide ^= wide >> 8;
+    auto sum = static_cast<std::uint8_t>(wide);
+    for (; i < text.size(); ++i)
+        sum ^= static_cast<std::uint8_t>(text[i]);
     return sum;
+}
+
+/// Bit 7 of each byte of `word` that equals `c`, and no other bit.
+std::uint64_t bytesEqual(std::uint64_t word, char c) {
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Fu;
+    const std::uint64_t x = word ^ (0x0101010101010101u * static_cast<std::uint8_t>(c));
+    return ~(((x & low7) + low7) | x | low7);
 }
 
 struct AnswerId {
@@ -115,7 +135,22 @@ void NMEA_SplitFields(std::string_view line, NmeaFields& fields) {
     if (line.empty()) return;
     const std::size_t end = line.size() - 1; // the last character is never looked at
     std::size_t start = 0;
-    for (std::size_t i = 0; i < end; ++i) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight characters at a time; each separator found by its bit in a mask.
+        for (; i + 8 <= end; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, line.data() + i, 8);
+            std::uint64_t marks = bytesEqual(word, ',') | bytesEqual(word, '*');
+            while (marks != 0) {
+                const std::size_t at = i + std::size_t(std::countr_zero(marks)) / 8;
+                fields.append(line.substr(start, at - start));
+                start = at + 1;
+                marks &= marks - 1;
+            }
+        }
+    }
+    for (; i < end; ++i) {
         const char c = line[i];
         if (c == ',' || c == '*') {
             fields.append(line.substr(start, i - start));

@@ -7,6 +7,7 @@
 #include "ais/AisBitReader.h"
 #include "ais/AisCodec.h"
 #include "ais/AisMessages.h"
+#include "ais/AisSummary.h"
 #include "codec/NavUnits.h"
 
 #include <QLocale>
@@ -207,6 +208,37 @@ private slots:
         QCOMPARE(r.u(std::size_t(start), len), value);
         QCOMPARE(r.has(payload.size() * 6), true);
         QCOMPARE(r.has(payload.size() * 6 + 1), false);
+    }
+
+    // Every field of every length at every start, against reading the bits one by one, on
+    // payloads shorter and longer than what the reader unpacks ahead (multi-sentence messages).
+    void bitReaderEveryField() {
+        for (const std::size_t chars : {0u, 1u, 5u, 11u, 28u, 71u, 85u, 86u, 87u, 100u, 170u}) {
+            std::string payload;
+            quint32 seed = 77u + quint32(chars);
+            for (std::size_t k = 0; k < chars; ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                const int v = int(seed >> 26);
+                payload += char(v < 40 ? v + 48 : v + 56);
+            }
+            const auto bit = [&payload](std::size_t at) -> std::uint32_t {
+                const std::size_t k = at / 6;
+                return k < payload.size() ? (AIS_SixBit(payload[k]) >> (5 - at % 6)) & 1 : 0;
+            };
+            const AisBitReader r(payload);
+            for (std::size_t start = 0; start < chars * 6 + 40; ++start) {
+                for (int len = 0; len <= 32; ++len) {
+                    std::uint32_t want = 0;
+                    for (int b = 0; b < len; ++b)
+                        want = want << 1 | bit(start + std::size_t(b));
+                    if (r.u(start, len) != want)
+                        QFAIL(qPrintable(QStringLiteral("%1 chars, bit %2, %3 bits")
+                                             .arg(chars)
+                                             .arg(start)
+                                             .arg(len)));
+                }
+            }
+        }
     }
 
     void msgType_data() {
@@ -874,6 +906,68 @@ private slots:
 
     // The lean summary path of the position reports gives the same numbers as the full decoders,
     // over many random payloads.
+    // The summary made from a record is the one AIS_Decode makes from the payload, for every
+    // decoded type, random contents (texts included) and lengths around each type's minimum.
+    void summaryOfRecordMatchesDecode() {
+        std::mt19937 rng(20261213);
+        std::uniform_int_distribution<int> six(0, 63);
+        const auto check = [](const std::string& p, const auto& record, bool decoded) {
+            TAIS_ShipMsg fromPayload;
+            AIS_Decode(p, fromPayload);
+            TAIS_ShipMsg fromRecord;
+            if (decoded) AIS_SummaryOf(record, fromRecord);
+            return dump(fromRecord) == dump(fromPayload);
+        };
+        for (int i = 0; i < 4000; ++i) {
+            const int types[] = {1, 2, 3, 5, 14, 18, 24, 27};
+            const int type = types[i % 8];
+            const int lengths[] = {6, 16, 27, 28, 30, 40, 70, 71, 72};
+            std::string p(std::size_t(lengths[(i / 8) % 9]), '0');
+            for (char& c : p)
+                c = AIS_ArmourChar(six(rng));
+            p[0] = AIS_ArmourChar(type);
+            bool same = false;
+            switch (AIS_GetMsgType(p)) {
+            case 5: {
+                TAIS_Msg5 r;
+                same = check(p, r, AIS_DecodeMsg5(p, r));
+                break;
+            }
+            case 14: {
+                TAIS_Msg14 r;
+                same = check(p, r, AIS_DecodeMsg14(p, r));
+                break;
+            }
+            case 18: {
+                TAIS_Msg18 r;
+                same = check(p, r, AIS_DecodeMsg18(p, r));
+                break;
+            }
+            case 240: {
+                TAIS_Msg24A r;
+                same = check(p, r, AIS_DecodeMsg24A(p, r));
+                break;
+            }
+            case 241: {
+                TAIS_Msg24B r;
+                same = check(p, r, AIS_DecodeMsg24B(p, r));
+                break;
+            }
+            case 27: {
+                TAIS_Msg27 r;
+                same = check(p, r, AIS_DecodeMsg27(p, r));
+                break;
+            }
+            default: {
+                TAIS_Msg1 r;
+                same = check(p, r, AIS_DecodeMsg1(p, r));
+                break;
+            }
+            }
+            if (!same) QFAIL(qPrintable(QString::fromStdString("payload " + p)));
+        }
+    }
+
     void summaryMatchesRecords() {
         std::mt19937 rng(20261212);
         std::uniform_int_distribution<int> six(0, 63);

@@ -204,6 +204,38 @@ private slots:
         QCOMPARE(latitude ? AIS_LatText(degrees) : AIS_LonText(degrees), text);
     }
 
+    // The positions of the messages go from 1/10000 minute straight to the text; it must be
+    // the text of the decimal degrees (rounded to six places) that AIS_LatText and AIS_LonText
+    // make, for values all over the range and around every rounding step near zero.
+    void intPositionsAsDecimalDegrees() {
+        QList<int> values;
+        for (int v = -2000; v <= 2000; ++v)
+            values << v;
+        quint32 seed = 4711;
+        for (int i = 0; i < 20000; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            values << int(seed % 216000001u) - 108000000;
+        }
+        values << 54000000 << -54000000 << 108000000 << -108000000 << 600000 << -600000;
+        for (const int v : values) {
+            const qint64 absV = v < 0 ? -qint64(v) : qint64(v);
+            const qint64 micro = (absV * 5 + 1) / 3;
+            const QString degrees = QStringLiteral("%1%2.%3")
+                                        .arg(v < 0 ? "-" : "")
+                                        .arg(micro / 1000000)
+                                        .arg(micro % 1000000, 6, 10, QChar(u'0'));
+            if (qAbs(qint64(v)) <= 54000000) QCOMPARE(AIS_LatIntText(v), AIS_LatText(degrees));
+            QCOMPARE(AIS_LonIntText(v), AIS_LonText(degrees));
+        }
+    }
+
+    void decimalText() {
+        for (const qint64 v :
+             {qint64(0), qint64(7), qint64(-7), qint64(1073741823), qint64(-128),
+              std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()})
+            QCOMPARE(AIS_DecimalText(v), QString::number(v));
+    }
+
     void eta_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");

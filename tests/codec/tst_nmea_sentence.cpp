@@ -175,6 +175,45 @@ private slots:
         QVERIFY(fields.empty());
     }
 
+    // Separators and the checksum's bytes at every place of the eight-character words the
+    // splitter and the checksum take at once, against doing it one character at a time.
+    void splitAndChecksumEveryPlace() {
+        quint32 seed = 99;
+        const char alphabet[] = "$!,*AZaz09.-\x80\xff ";
+        for (int round = 0; round < 3000; ++round) {
+            seed = seed * 1664525u + 1013904223u;
+            std::string line(std::size_t(seed >> 27) + std::size_t(round % 40), 'x');
+            for (char& c : line) {
+                seed = seed * 1664525u + 1013904223u;
+                c = alphabet[(seed >> 24) % (sizeof alphabet - 1)];
+            }
+            std::vector<std::string_view> want;
+            std::size_t start = 0;
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                if (line[i] == ',' || line[i] == '*') {
+                    want.push_back(std::string_view(line).substr(start, i - start));
+                    start = i + 1;
+                }
+            }
+            NmeaFields fields;
+            NMEA_SplitFields(line, fields);
+            QCOMPARE(fields.size(), want.size());
+            for (std::size_t i = 0; i < want.size(); ++i)
+                QCOMPARE(fields[i], want[i]);
+
+            if (line.size() < 4) continue;
+            unsigned sum = 0;
+            for (std::size_t i = 1; i + 3 < line.size(); ++i)
+                sum ^= static_cast<unsigned char>(line[i]);
+            const char hex[] = "0123456789ABCDEF";
+            line[line.size() - 2] = hex[sum >> 4];
+            line[line.size() - 1] = hex[sum & 0x0F];
+            QVERIFY(NMEA_ChecksumOK(line));
+            line[line.size() - 1] = hex[(sum + 1) & 0x0F];
+            QVERIFY(!NMEA_ChecksumOK(line));
+        }
+    }
+
     void quickCheck_data() {
         QTest::addColumn<TNMEA_Typ>("before");
         QTest::addColumn<std::string>("line");

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cstdint>
@@ -10,6 +11,18 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The writing of one record field, folded into the walk over the record's fields.
+#if defined(__GNUC__)
+#define KORA_JSON_INLINE __attribute__((always_inline))
+#else
+#define KORA_JSON_INLINE
+#endif
 
 /// A small streaming JSON writer for the command-line tools. Appends to a std::string; strings
 /// are written as UTF-8 with every character JSON needs escaped. `write` walks a record's
@@ -40,35 +53,55 @@ public:
 
     void null() { raw("null"); }
     void boolean(bool v) { raw(v ? "true" : "false"); }
-    void integer(std::int64_t v) { number(v); }
-    void unsignedInteger(std::uint64_t v) { number(v); }
+    KORA_JSON_INLINE void integer(std::int64_t v) { number(v); }
+    KORA_JSON_INLINE void unsignedInteger(std::uint64_t v) { number(v); }
     /// `utf8` must be UTF-8; use latin1() for raw bytes.
     void text(std::string_view utf8) {
         separate();
         string(utf8.data(), utf8.size());
         valueDone();
     }
-    void text(const QString& v) {
+    KORA_JSON_INLINE void text(const QString& v) {
         separate();
-        const char16_t* units = reinterpret_cast<const char16_t*>(v.utf16());
-        const std::size_t n = std::size_t(v.size());
-        bool ascii = true;
-        for (std::size_t i = 0; i < n && ascii; ++i)
-            ascii = units[i] < 0x80;
-        if (ascii) {
-            string(units, n);
+        if (v.isEmpty()) {
+            char* p = room(2);
+            p[0] = p[1] = '"';
+            m_len += 2;
         } else {
-            const QByteArray utf8 = v.toUtf8();
-            string(utf8.constData(), std::size_t(utf8.size()));
+            nonEmptyText(v);
         }
         valueDone();
     }
+
+private:
+    void nonEmptyText(const QString& v) {
+        // Through a view: QString::utf16() copies a literal's text to give it a terminating zero.
+        const QStringView view(v);
+        const char16_t* units = view.utf16();
+        const std::size_t n = std::size_t(view.size());
+        if (!plainCopy(units, n)) {
+            bool surrogates = false;
+            for (std::size_t i = 0; i < n && !surrogates; ++i)
+                surrogates = units[i] >= 0xD800 && units[i] < 0xE000;
+            if (!surrogates) {
+                string(units, n); // every character of the BMP has one UTF-8 form
+            } else {
+                const QByteArray utf8 = v.toUtf8(); // pairs, and a lone one as U+FFFD
+                string(utf8.constData(), std::size_t(utf8.size()));
+            }
+        }
+    }
+
+public:
     /// Bytes taken as Latin-1, so any input comes out as valid UTF-8.
     void latin1(std::string_view bytes) {
         separate();
-        put('"');
-        escaped(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        put('"');
+        const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+        if (!plainCopy(s, bytes.size(), true)) {
+            put('"');
+            escaped(s, bytes.size());
+            put('"');
+        }
         valueDone();
     }
 
@@ -88,13 +121,58 @@ private:
         t.end();
     };
 
+    /// `,"name":` of a record's field, made once, copied in one piece of kKeySlot bytes.
+    static constexpr std::size_t kKeySlot = 32;
+    static constexpr std::size_t kMaxRenderedKeys = 256;
+    struct RenderedKey {
+        const char* name = nullptr;
+        std::size_t size = 0; ///< 0: too long for the slot, written the usual way
+        char text[kKeySlot + 1] = {};
+    };
+    static RenderedKey render(const char* name) {
+        RenderedKey rendered;
+        rendered.name = name;
+        std::string text = ",";
+        {
+            JsonWriter w(text);
+            w.string(name, std::strlen(name));
+        }
+        text += ':';
+        if (text.size() <= kKeySlot) {
+            std::memcpy(rendered.text, text.data(), text.size());
+            rendered.size = text.size();
+        }
+        return rendered;
+    }
+    /// The rendered key, its comma only after an earlier member.
+    KORA_JSON_INLINE void renderedKey(const RenderedKey& rendered) {
+        assert(m_depth > 0 && !m_afterKey);
+        bool& first = m_first[(m_depth - 1) & (kMaxDepth - 1)];
+        const std::size_t skip = first ? 1 : 0;
+        first = false;
+        char* p = room(kKeySlot);
+        std::memcpy(p, rendered.text + skip, kKeySlot);
+        m_len += rendered.size - skip;
+        m_afterKey = true;
+    }
+
     static constexpr std::size_t kBuffer = 4096;
     static constexpr std::size_t kMaxDepth = 64;
+    /// Longest string plainCopy takes; longer ones go through escaped() in chunks.
+    static constexpr std::size_t kPlainCopyMax = 1024;
+    static constexpr std::uint64_t kOnes = 0x0101010101010101u;
     /// Characters that stand for themselves inside a JSON string (UTF-8 bytes included).
     static constexpr std::array<bool, 256> kPlain = [] {
         std::array<bool, 256> plain{};
         for (int c = 0x20; c < 0x100; ++c)
             plain[std::size_t(c)] = c != '"' && c != '\\' && c != 0x7F;
+        return plain;
+    }();
+    /// The same, ASCII only (bytes from 0x80 taken as Latin-1 need two bytes of UTF-8).
+    static constexpr std::array<bool, 256> kPlainAscii = [] {
+        std::array<bool, 256> plain = kPlain;
+        for (int c = 0x80; c < 0x100; ++c)
+            plain[std::size_t(c)] = false;
         return plain;
     }();
 
@@ -103,11 +181,11 @@ private:
         m_len = 0;
     }
     /// Room for `n` more characters in the buffer (n <= kBuffer).
-    char* room(std::size_t n) {
+    KORA_JSON_INLINE char* room(std::size_t n) {
         if (kBuffer - m_len < n) flush();
         return m_buf + m_len;
     }
-    void put(char c) {
+    KORA_JSON_INLINE void put(char c) {
         if (m_len == kBuffer) flush();
         m_buf[m_len++] = c;
     }
@@ -123,7 +201,7 @@ private:
         m_len += s.size();
     }
     /// After a value: a complete outermost value goes to the string.
-    void valueDone() {
+    KORA_JSON_INLINE void valueDone() {
         if (m_depth == 0) flush();
     }
 
@@ -138,7 +216,7 @@ private:
         if (m_depth > 0) --m_depth;
         valueDone();
     }
-    void separate() {
+    KORA_JSON_INLINE void separate() {
         if (m_afterKey) {
             m_afterKey = false;
             return;
@@ -154,24 +232,131 @@ private:
         put(s);
         valueDone();
     }
-    template <class Int> void number(Int v) {
+    template <class Int> KORA_JSON_INLINE void number(Int v) {
         separate();
         char* at = room(24);
-        m_len += std::size_t(std::to_chars(at, at + 24, v).ptr - at);
+        char* p = at;
+        // Most numbers in a record are small (codes, flags, zeros): those right here.
+        using Unsigned = std::make_unsigned_t<Int>;
+        auto magnitude = static_cast<Unsigned>(v);
+        if constexpr (std::is_signed_v<Int>) {
+            if (v < 0) {
+                *p++ = '-';
+                magnitude = Unsigned(0) - magnitude;
+            }
+        }
+        if (magnitude < 10) {
+            *p++ = char('0' + magnitude);
+        } else if (magnitude < 100) {
+            std::memcpy(p, kDigitPairs + 2 * magnitude, 2);
+            p += 2;
+        } else {
+            p = largeNumber(p, magnitude);
+        }
+        m_len += std::size_t(p - at);
         valueDone();
     }
+    /// Writes a number from 100 on; returns the end.
+    static char* largeNumber(char* p, std::uint64_t magnitude) {
+        if (magnitude >= 10000000000u) return std::to_chars(p, p + 24, magnitude).ptr;
+        // Up to ten digits, two at a time from the end.
+        static constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,
+                                                    10000,     100000,     1000000,     10000000,
+                                                    100000000, 1000000000, 10000000000u};
+        // The digit count from the bit length (log10 2 ~ 1233 / 4096), one too many at most.
+        const auto t = std::size_t((std::bit_width(magnitude) * 1233) >> 12);
+        const std::size_t digits = magnitude >= kPowers[t] ? t + 1 : t;
+        char* end = p + digits;
+        char* d = end;
+        while (magnitude >= 100) {
+            const std::size_t pair = std::size_t(magnitude % 100) * 2;
+            magnitude /= 100;
+            d -= 2;
+            std::memcpy(d, kDigitPairs + pair, 2);
+        }
+        if (magnitude >= 10) {
+            d -= 2;
+            std::memcpy(d, kDigitPairs + std::size_t(magnitude) * 2, 2);
+        } else {
+            *--d = char('0' + magnitude);
+        }
+        return end;
+    }
+    static constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
+                                          "25262728293031323334353637383940414243444546474849"
+                                          "50515253545556575859606162636465666768697071727374"
+                                          "75767778798081828384858687888990919293949596979899";
     template <class Char> void string(const Char* s, std::size_t n) {
-        put('"');
-        if constexpr (sizeof(Char) == 1)
-            escaped(reinterpret_cast<const unsigned char*>(s), n, false);
-        else
+        if constexpr (sizeof(Char) == 1) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(s);
+            if (plainCopy(bytes, n, false)) return;
+            put('"');
+            escaped(bytes, n, false);
+        } else {
+            put('"');
             escaped(s, n, false);
+        }
         put('"');
+    }
+    /// Writes the string between quotes when none of its characters needs more than copying (a
+    /// short string of printable ASCII, the usual case, or UTF-8 without `latin1`); returns false
+    /// and writes nothing otherwise. The characters are copied first and checked eight at a time
+    /// in the buffer, which has room for a whole word past them.
+    template <class Unit> bool plainCopy(const Unit* s, std::size_t n, bool latin1 = true) {
+        if (n > kPlainCopyMax) return false;
+        char* p = room(n + 2 + 8);
+        p[0] = '"';
+        char* q = p + 1;
+        if constexpr (sizeof(Unit) == 1) {
+            if (n <= 16) {
+                // Short (keys, sentence fields, names): checked while copied, one at a time.
+                const auto& plain = latin1 ? kPlainAscii : kPlain;
+                bool ok = true;
+                for (std::size_t i = 0; i < n; ++i) {
+                    ok &= plain[s[i]];
+                    q[i] = char(s[i]);
+                }
+                if (!ok) return false;
+                q[n] = '"';
+                m_len += n + 2;
+                return true;
+            }
+            std::memcpy(q, s, n);
+        } else {
+            // Narrowed to bytes; a unit from 0x80 on makes the string go the long way.
+            std::size_t i = 0;
+#if defined(__SSE2__)
+            const __m128i high = _mm_set1_epi16(short(0xFF80));
+            for (; i + 8 <= n; i += 8) {
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                if (_mm_movemask_epi8(
+                        _mm_cmpeq_epi16(_mm_and_si128(units, high), _mm_setzero_si128())) != 0xFFFF)
+                    return false;
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(q + i), _mm_packus_epi16(units, units));
+            }
+#endif
+            std::uint32_t any = 0;
+            for (; i < n; ++i) {
+                any |= s[i];
+                q[i] = char(s[i]);
+            }
+            if (any >= 0x80) return false;
+        }
+        // Plain filler after the characters, so that the last word read is whole and defined.
+        std::memcpy(q + n, "aaaaaaaa", 8);
+        for (std::size_t i = 0; i < n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, q + i, 8);
+            if (!plainWord(word, latin1)) return false;
+        }
+        q[n] = '"';
+        m_len += n + 2;
+        return true;
     }
     /// Whether none of the eight bytes of `word` is a control character, '"', '\\', DEL, or
     /// (with `latin1`) a byte from 0x80, so that the word is copied as it is.
     static bool plainWord(std::uint64_t word, bool latin1) {
-        constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        constexpr std::uint64_t ones = kOnes, highs = 0x8080808080808080u;
         const auto hasZero = [](std::uint64_t x) { return ((x - ones) & ~x & highs) != 0; };
         const bool control = ((word - ones * 0x20) & ~word & highs) != 0; // a byte below 0x20
         return !control && !hasZero(word ^ (ones * '"')) && !hasZero(word ^ (ones * '\\')) &&
@@ -179,6 +364,7 @@ private:
     }
     /// Appends `n` code units with what JSON needs escaped. With `latin1`, bytes from 0x80 are
     /// Latin-1 characters and become two UTF-8 bytes; otherwise they are copied as they are.
+    /// UTF-16 units (never surrogates) become their UTF-8 bytes.
     template <class Unit> void escaped(const Unit* s, std::size_t n, bool latin1 = true) {
         static constexpr char hex[] = "0123456789abcdef";
         constexpr std::size_t chunk = kBuffer / 8; // at most six characters out per unit in
@@ -197,7 +383,21 @@ private:
                 }
             }
             for (; i < take; ++i) {
-                const auto c = static_cast<std::uint32_t>(s[i]) & 0xFF;
+                const auto c = static_cast<std::uint32_t>(s[i]);
+                if constexpr (sizeof(Unit) == 2) {
+                    // A character of the BMP (no surrogates here) in UTF-8.
+                    if (c >= 0x800) {
+                        *p++ = char(0xE0 | (c >> 12));
+                        *p++ = char(0x80 | ((c >> 6) & 0x3F));
+                        *p++ = char(0x80 | (c & 0x3F));
+                        continue;
+                    }
+                    if (c >= 0x80) {
+                        *p++ = char(0xC0 | (c >> 6));
+                        *p++ = char(0x80 | (c & 0x3F));
+                        continue;
+                    }
+                }
                 if (latin1 && c >= 0x80) {
                     *p++ = char(0xC0 | (c >> 6));
                     *p++ = char(0x80 | (c & 0x3F));
@@ -273,8 +473,23 @@ template <class T> void JsonWriter::write(const T& v) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         text(std::string_view(v));
     } else if constexpr (hasFields<T>) {
+        // A record's keys are the same names in the same order every time: each is escaped
+        // once per thread and type, and afterwards copied as it is while its name is the same.
+        thread_local std::vector<RenderedKey> perThread;
+        std::vector<RenderedKey>& keys = perThread; // the thread's table looked up once
         beginObject();
-        v.forEachField([this](const char* name, const auto& member) { field(name, member); });
+        std::size_t index = 0;
+        v.forEachField([this, &index, &keys](const char* name, const auto& member)
+                           KORA_JSON_INLINE {
+                               const std::size_t i = index++;
+                               if (i == keys.size() && keys.size() < kMaxRenderedKeys)
+                                   keys.push_back(render(name));
+                               if (i < keys.size() && keys[i].name == name && keys[i].size != 0)
+                                   renderedKey(keys[i]);
+                               else
+                                   key(name);
+                               write(member);
+                           });
         endObject();
     } else if constexpr (isRange<T>) {
         beginArray();

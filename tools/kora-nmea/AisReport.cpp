@@ -3,6 +3,7 @@
 #include "LineReader.h"
 #include "ais/AisCodec.h"
 #include "ais/AisMessages.h"
+#include "ais/AisSummary.h"
 #include "codec/NmeaMultiEval.h"
 #include "codec/NmeaSentence.h"
 #include "codec/TagBlock.h"
@@ -28,39 +29,52 @@ bool completedPayload(TNMEA_Typ typ, const NmeaFields& fields, std::string_view 
     return true;
 }
 
+/// Writes "msgType", "summary" and, when the payload decodes, "record". The summary is made from
+/// the record, as AIS_Decode would make it from the payload, so the payload is decoded once.
 template <class Record, bool (*Decode)(std::string_view, Record&)>
-void writeRecord(std::string_view payload, JsonWriter& json) {
+void writeMessage(int msgType, std::string_view payload, JsonWriter& json) {
     Record record;
-    if (Decode(payload, record)) json.field("record", record);
+    const bool decoded = Decode(payload, record);
+    TAIS_ShipMsg summary;
+    if (decoded) AIS_SummaryOf(record, summary);
+    json.field("msgType", msgType);
+    json.field("summary", summary);
+    if (decoded) json.field("record", record);
 }
 
-void writeMessageRecord(int msgType, std::string_view payload, JsonWriter& json) {
+void writeMessage(int msgType, std::string_view payload, JsonWriter& json) {
     switch (msgType) {
     case 1:
     case 2:
     case 3:
-        writeRecord<TAIS_Msg1, AIS_DecodeMsg1>(payload, json);
+        writeMessage<TAIS_Msg1, AIS_DecodeMsg1>(msgType, payload, json);
         break;
     case 5:
-        writeRecord<TAIS_Msg5, AIS_DecodeMsg5>(payload, json);
+        writeMessage<TAIS_Msg5, AIS_DecodeMsg5>(msgType, payload, json);
         break;
     case 14:
-        writeRecord<TAIS_Msg14, AIS_DecodeMsg14>(payload, json);
+        writeMessage<TAIS_Msg14, AIS_DecodeMsg14>(msgType, payload, json);
         break;
     case 18:
-        writeRecord<TAIS_Msg18, AIS_DecodeMsg18>(payload, json);
+        writeMessage<TAIS_Msg18, AIS_DecodeMsg18>(msgType, payload, json);
         break;
     case 240:
-        writeRecord<TAIS_Msg24A, AIS_DecodeMsg24A>(payload, json);
+        writeMessage<TAIS_Msg24A, AIS_DecodeMsg24A>(msgType, payload, json);
         break;
     case 241:
-        writeRecord<TAIS_Msg24B, AIS_DecodeMsg24B>(payload, json);
+        writeMessage<TAIS_Msg24B, AIS_DecodeMsg24B>(msgType, payload, json);
         break;
     case 27:
-        writeRecord<TAIS_Msg27, AIS_DecodeMsg27>(payload, json);
+        writeMessage<TAIS_Msg27, AIS_DecodeMsg27>(msgType, payload, json);
         break;
-    default:
+    default: {
+        // No decoder of its own; the summary says so (cleared).
+        TAIS_ShipMsg summary;
+        AIS_Decode(payload, summary);
+        json.field("msgType", msgType);
+        json.field("summary", summary);
         break;
+    }
     }
 }
 
@@ -71,14 +85,9 @@ void AddAisExtension(LineReport& report) {
         std::string storage;
         std::string_view payload;
         if (!completedPayload(line.typ, line.fields, line.bytes, storage, payload)) return;
-        const int msgType = AIS_GetMsgType(payload);
-        TAIS_ShipMsg summary;
-        AIS_Decode(payload, summary);
         json.key("ais");
         json.beginObject();
-        json.field("msgType", msgType);
-        json.field("summary", summary);
-        writeMessageRecord(msgType, payload, json);
+        writeMessage(AIS_GetMsgType(payload), payload, json);
         json.endObject();
     });
 }
