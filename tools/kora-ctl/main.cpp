@@ -145,10 +145,9 @@ int discover(const QStringList& args) {
 int main(int argc, char** argv) {
     // The report draws text, which needs the font database of a GUI application; it draws no
     // window, so it runs headless.
-    const bool report = argc > 1 && std::string_view(argv[1]) == "report";
     std::unique_ptr<QCoreApplication> app;
 #ifdef KORA_CTL_REPORT
-    if (report) {
+    if (argc > 1 && std::string_view(argv[1]) == "report") {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
