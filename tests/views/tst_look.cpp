@@ -266,8 +266,15 @@ void TestLook::noLabelCutAtMinimumSize() {
     QTest::qWait(50);
     QStringList cut;
     const auto look = [this, &cut](const QString& where) {
-        QTest::qWait(30);
-        for (const QString& c : cutLabels(&w()))
+        // Layouts settle over a few event-loop turns, later on a busy machine: a label counts as
+        // cut only when it stays cut.
+        QStringList now;
+        for (int tries = 0; tries < 40; ++tries) {
+            QTest::qWait(30);
+            now = cutLabels(&w());
+            if (now.isEmpty()) break;
+        }
+        for (const QString& c : std::as_const(now))
             cut << where + QStringLiteral(": ") + c;
     };
     for (TMainPage page : {TMainPage::Connection, TMainPage::StaticData, TMainPage::Messenger}) {
