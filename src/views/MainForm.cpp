@@ -257,8 +257,9 @@ void TMainForm::OpenMessenger(const QString& folder) {
 
 void TMainForm::ShowMessengerUnread(int count) {
     ui->Panel_StatusBar_Messenger->show();
-    ui->Label_StatusBar_Messenger->setText(
-        count > 0 ? QStringLiteral("Messenger: %1 new").arg(count) : QStringLiteral("Messenger"));
+    // Short enough for the status bar of the smallest window; the panel's name says the rest.
+    ui->Label_StatusBar_Messenger->setText(count > 0 ? QStringLiteral("✉ %1 new").arg(count)
+                                                     : QStringLiteral("Messenger"));
     SetStyleProperty(ui->Label_StatusBar_Messenger, "tone",
                      count > 0 ? QStringLiteral("yellow") : QString());
     ui->Panel_StatusBar_Messenger->setAccessibleName(

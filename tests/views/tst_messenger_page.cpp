@@ -120,7 +120,9 @@ void TstMessengerPage::buddiesHistoryAndUnread() {
 
     // The status bar counts the unread texts until History is opened.
     QLabel* panel = rig.window->form().Label_StatusBar_Messenger;
-    QVERIFY(panel->text().startsWith(QStringLiteral("Messenger: ")));
+    QVERIFY(panel->text().endsWith(QStringLiteral(" new")));
+    QVERIFY(rig.window->form().Panel_StatusBar_Messenger->accessibleName().contains(
+        QStringLiteral("unread safety messages")));
     // The panel leads to the Messenger page; its Buddies tab leaves the texts unread.
     rig.window->messengerPage().tabs()->setCurrentIndex(TMessengerPage::Buddies);
     QTest::mouseClick(rig.window->form().Panel_StatusBar_Messenger, Qt::LeftButton);
