@@ -278,6 +278,8 @@ void TMessenger::takeSafetyText(std::int32_t mmsi, const QString& text, bool add
     e.Text = trimmed;
     e.Flag = SafetyFlagOf(trimmed);
     e.Name = StoreName(mmsi);
+    // A buddy's sender is known by the name the user gave before the vessel's own arrives.
+    if (const TBuddy* buddy = m_buddies.Find(mmsi); e.Name.isEmpty() && buddy) e.Name = buddy->Name;
     if (const auto at = m_controller.RxLists().TargetOf(mmsi)) {
         e.Lat = at->Target.Lat;
         e.Lon = at->Target.Lon;
