@@ -20,11 +20,7 @@ bool decode(std::string_view payload, TAIS_Msg12& rec, int maxChars) {
     rec.iSeqNo = static_cast<std::int32_t>(r.u(kSeqNo, 2));
     rec.iDestMMSI = static_cast<std::int32_t>(r.u(kDest, 30));
     rec.sRetransmit = r.flag(kRetransmit);
-    const std::size_t present = (r.bitCount() - kText) / 6;
-    const int chars =
-        maxChars <= 0 || present < std::size_t(maxChars) ? static_cast<int>(present) : maxChars;
-    rec.sSRM_Text = AIS_ReadText(r, kText, chars, AIS_TextSRM);
-    if (chars < maxChars) rec.sSRM_Text += QString(maxChars - chars, u' ');
+    rec.sSRM_Text = AIS_ReadSafetyText(r, kText, maxChars);
     return true;
 }
 

@@ -16,13 +16,7 @@ bool decode(std::string_view payload, TAIS_Msg14& rec, int maxChars) {
     const AisBitReader r(payload);
     if (!r.has(kText)) return false;
     rec.iMMSI = static_cast<std::int32_t>(r.u(kMMSI, 30));
-    // Texts shorter than 16 characters are common ("SART TEST"): only whole characters count, the
-    // missing ones read as "@", which comes out as a space.
-    const std::size_t present = (r.bitCount() - kText) / 6;
-    const int chars =
-        maxChars <= 0 || present < std::size_t(maxChars) ? static_cast<int>(present) : maxChars;
-    rec.sSRM_Text = AIS_ReadText(r, kText, chars, AIS_TextSRM);
-    if (chars < maxChars) rec.sSRM_Text += QString(maxChars - chars, u' ');
+    rec.sSRM_Text = AIS_ReadSafetyText(r, kText, maxChars);
     return true;
 }
 

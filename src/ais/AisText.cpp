@@ -21,3 +21,12 @@ QString AIS_ReadText(const AisBitReader& bits, std::size_t start, int chars,
     if (rule.naWhenBlank && blank) return QStringLiteral("n.a.");
     return text;
 }
+
+QString AIS_ReadSafetyText(const AisBitReader& bits, std::size_t start, int maxChars) {
+    const std::size_t present = (bits.bitCount() - start) / 6;
+    const int chars =
+        maxChars <= 0 || present < std::size_t(maxChars) ? static_cast<int>(present) : maxChars;
+    QString text = AIS_ReadText(bits, start, chars, AIS_TextSRM);
+    if (chars < maxChars) text += QString(maxChars - chars, u' ');
+    return text;
+}

@@ -25,3 +25,7 @@ inline constexpr TAIS_TextRule AIS_TextSRM{true, "@&<>", " _  ", false};
 /// `chars` six-bit characters from bit `start`, cleaned up by `rule`. Trailing spaces stay.
 QString AIS_ReadText(const AisBitReader& bits, std::size_t start, int chars,
                      const TAIS_TextRule& rule);
+/// The safety text (messages 12 and 14) from bit `start` to the payload's last whole character:
+/// at most `maxChars` characters padded with spaces to that length, or with maxChars 0 all of
+/// them, unpadded. Texts shorter than 16 characters are common ("SART TEST").
+QString AIS_ReadSafetyText(const AisBitReader& bits, std::size_t start, int maxChars);

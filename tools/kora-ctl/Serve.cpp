@@ -79,23 +79,7 @@ int RunServe(const TReadoutTarget& target, const TShareOptions& share) {
 
     ctl.Start();
     ctl.SetPageShown({TMainPage::Connection});
-    switch (target.kind) {
-    case TReadoutTarget::Kind::Serial:
-        ctl.UsbSelected = true;
-        ctl.ComPortDevice = target.address;
-        break;
-    case TReadoutTarget::Kind::Tcp:
-        ctl.UsbSelected = false;
-        ctl.HostText = target.address;
-        ctl.PortValue = target.port > 0 ? target.port : 8080;
-        break;
-    case TReadoutTarget::Kind::Udp:
-        ctl.UsbSelected = false;
-        ctl.NINA_IPs << target.address;
-        ctl.HostText = target.address;
-        ctl.PortValue = 10110;
-        break;
-    }
+    SelectTarget(ctl, target);
 
     bool stopping = false;
     QTimer retry;

@@ -43,6 +43,26 @@ void printErr(const QString& text) {
 
 } // namespace
 
+void SelectTarget(TKoraController& ctl, const TReadoutTarget& target) {
+    switch (target.kind) {
+    case TReadoutTarget::Kind::Serial:
+        ctl.UsbSelected = true;
+        ctl.ComPortDevice = target.address;
+        break;
+    case TReadoutTarget::Kind::Tcp:
+        ctl.UsbSelected = false;
+        ctl.HostText = target.address;
+        ctl.PortValue = target.port > 0 ? target.port : 8080;
+        break;
+    case TReadoutTarget::Kind::Udp:
+        ctl.UsbSelected = false;
+        ctl.NINA_IPs << target.address;
+        ctl.HostText = target.address;
+        ctl.PortValue = 10110;
+        break;
+    }
+}
+
 int RunSession(const TReadoutTarget& target, const TSessionWork& work,
                const std::function<void(TKoraController&)>& start) {
     TControllerOptions options;
@@ -102,23 +122,7 @@ int RunSession(const TReadoutTarget& target, const TSessionWork& work,
 
     ctl.Start();
     ctl.SetPageShown({TMainPage::Connection});
-    switch (target.kind) {
-    case TReadoutTarget::Kind::Serial:
-        ctl.UsbSelected = true;
-        ctl.ComPortDevice = target.address;
-        break;
-    case TReadoutTarget::Kind::Tcp:
-        ctl.UsbSelected = false;
-        ctl.HostText = target.address;
-        ctl.PortValue = target.port > 0 ? target.port : 8080;
-        break;
-    case TReadoutTarget::Kind::Udp:
-        ctl.UsbSelected = false;
-        ctl.NINA_IPs << target.address;
-        ctl.HostText = target.address;
-        ctl.PortValue = 10110;
-        break;
-    }
+    SelectTarget(ctl, target);
     attempted = true;
     ctl.ConnectClicked();
     if (!ctl.bConnecting && !ended) {

@@ -26,6 +26,9 @@ using TSessionWork = std::function<void(TKoraController&, std::function<void(int
 /// message on stderr), 2 on a time-out.
 /// `start`, when given, runs once the controller exists, before it connects (to tap every line
 /// from the first).
+/// Chooses the target's link in the controller, as the Connection page would.
+void SelectTarget(TKoraController& ctl, const TReadoutTarget& target);
+
 int RunSession(const TReadoutTarget& target, const TSessionWork& work,
                const std::function<void(TKoraController&)>& start = {});
 
