@@ -13,6 +13,7 @@
 // Goals: a repaint below 16 ms, and the main thread's longest stall below 16 ms.
 
 #include "BenchClock.h"
+#include "BenchFleet.h"
 #include "ais/RxLists.h"
 #include "app/Controller.h"
 #include "app/pages/RadarPage.h"
@@ -42,11 +43,7 @@ using namespace bench;
 
 /// 10,000 targets on straight courses within 22 nm of the own ship.
 struct Fleet {
-    struct Ship {
-        std::int32_t mmsi;
-        double lat, lon, sog, cog;
-    };
-    std::vector<Ship> ships;
+    std::vector<FleetShip> ships;
     explicit Fleet(std::uint32_t seed = 11) {
         std::mt19937 rnd(seed);
         std::uniform_real_distribution<double> radius(0, 1), angle(0, 2 * std::numbers::pi),
@@ -58,22 +55,7 @@ struct Fleet {
                              kLon + r * std::sin(a) / 60 / k, speed(rnd), course(rnd)});
         }
     }
-    void park(TRxLists& store, double seconds) {
-        for (Ship& s : ships) {
-            s.lat += s.sog * seconds / 3600 / 60 * std::cos(s.cog * std::numbers::pi / 180);
-            s.lon += s.sog * seconds / 3600 / 60 * std::sin(s.cog * std::numbers::pi / 180) /
-                     std::cos(s.lat * std::numbers::pi / 180);
-            TAIS_ShipMsg m;
-            m.iMsgID = 1;
-            m.iMMSI = s.mmsi;
-            m.iLat = std::int32_t(s.lat * 600000);
-            m.iLon = std::int32_t(s.lon * 600000);
-            m.iSOG = std::int32_t(s.sog * 10);
-            m.iCOG = std::int32_t(s.cog * 10);
-            m.iTH = std::int32_t(s.cog) % 360;
-            store.Add_New(m);
-        }
-    }
+    void park(TRxLists& store, double seconds) { ParkFleet(ships, store, seconds, true); }
 };
 
 struct Scene {

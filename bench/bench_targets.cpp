@@ -12,6 +12,7 @@
 // Goals: the main-thread stall and a repaint below 16 ms; below 50 MB over the idle window.
 
 #include "BenchClock.h"
+#include "BenchFleet.h"
 #include "ais/RxLists.h"
 #include "app/Controller.h"
 #include "app/pages/MapPage.h"
@@ -43,11 +44,7 @@ using namespace bench;
 
 /// 10,000 targets on straight courses within about 40 nm of the own ship.
 struct Fleet {
-    struct Ship {
-        std::int32_t mmsi;
-        double lat, lon, sog, cog;
-    };
-    std::vector<Ship> ships;
+    std::vector<FleetShip> ships;
     explicit Fleet(std::uint32_t seed = 7) {
         std::mt19937 rnd(seed);
         std::uniform_real_distribution<double> off(-0.6, 0.6), speed(0, 20), course(0, 360);
@@ -55,22 +52,7 @@ struct Fleet {
             ships.push_back(
                 {211000000 + k, kLat + off(rnd), kLon + off(rnd) * 1.6, speed(rnd), course(rnd)});
     }
-    void park(TRxLists& store, double seconds) {
-        for (Ship& s : ships) {
-            s.lat += s.sog * seconds / 3600 / 60 * std::cos(s.cog * M_PI / 180);
-            s.lon += s.sog * seconds / 3600 / 60 * std::sin(s.cog * M_PI / 180) /
-                     std::cos(s.lat * M_PI / 180);
-            TAIS_ShipMsg m;
-            m.iMsgID = 1;
-            m.iMMSI = s.mmsi;
-            m.iLat = std::int32_t(s.lat * 600000);
-            m.iLon = std::int32_t(s.lon * 600000);
-            m.iSOG = std::int32_t(s.sog * 10);
-            m.iCOG = std::int32_t(s.cog * 10);
-            m.iTH = AIS_NA_TH;
-            store.Add_New(m);
-        }
-    }
+    void park(TRxLists& store, double seconds) { ParkFleet(ships, store, seconds, false); }
 };
 
 struct Scene {

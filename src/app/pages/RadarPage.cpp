@@ -24,15 +24,20 @@ TRadarPage::TRadarPage(TKoraController& controller, QObject* parent)
     connect(&controller, &TKoraController::ownReportShown, this, &TRadarPage::onOwnReport);
 }
 
-void TRadarPage::SetRangeIndex(int index) {
-    index = std::clamp(index, 0, int(Ranges.size()) - 1);
-    if (index == m_rangeIndex) return;
-    m_rangeIndex = index;
+void TRadarPage::countInRange() {
+    // The targets are kept nearest first: those in range are a prefix.
     const double range = Range().RangeNm;
     m_inRange = std::size_t(
         std::partition_point(m_targets.begin(), m_targets.end(),
                              [range](const TRadarTarget& t) { return t.DistanceNm <= range; }) -
         m_targets.begin());
+}
+
+void TRadarPage::SetRangeIndex(int index) {
+    index = std::clamp(index, 0, int(Ranges.size()) - 1);
+    if (index == m_rangeIndex) return;
+    m_rangeIndex = index;
+    countInRange();
     emit changed();
 }
 
@@ -159,11 +164,7 @@ void TRadarPage::Refresh() {
     m_index.reserve(qsizetype(m_targets.size()));
     for (std::size_t i = 0; i < m_targets.size(); ++i)
         m_index.insert(m_targets[i].MMSI, int(i));
-    const double range = Range().RangeNm;
-    m_inRange = std::size_t(
-        std::partition_point(m_targets.begin(), m_targets.end(),
-                             [range](const TRadarTarget& t) { return t.DistanceNm <= range; }) -
-        m_targets.begin());
+    countInRange();
     emit changed();
 }
 

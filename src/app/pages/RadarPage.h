@@ -103,6 +103,8 @@ signals:
     void selectionChanged(std::int32_t mmsi);
 
 private:
+    /// How many of the targets (nearest first) lie within the chosen range.
+    void countInRange();
     void onOwnReport(const TOwnReport& report);
 
     TKoraController& m_controller;
