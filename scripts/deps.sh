@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
     qt6-qpa-plugins fonts-dejavu-core libgl1-mesa-dev libbenchmark-dev iproute2 locales time poppler-utils
     libnetcdf-dev gmt-gshhg-low gmt-gshhg-high gmt-gshhg-full iso-flags-svg gpsd
-    dpkg-dev lintian appstream
+    dpkg-dev lintian appstream qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do
