@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Supervised</source>
-        <translation>Überwacht</translation>
+        <translation>Vermessen</translation>
     </message>
     <message>
         <source>Galileo</source>
