@@ -1,5 +1,8 @@
 #include "ais/AisFormat.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <charconv>
 
 #include <algorithm>
@@ -145,6 +148,16 @@ QString tenths(std::int64_t v, std::string_view suffix = {}) {
     return QString::fromLatin1(buf, qsizetype(p - buf));
 }
 
+// The months as the window shows them in an ETA, by the text AIS_ETAText writes.
+constexpr std::array<const char*, 12> kMonthsShown = {
+    QT_TRANSLATE_NOOP("AisFormat", "Jan."), QT_TRANSLATE_NOOP("AisFormat", "Feb."),
+    QT_TRANSLATE_NOOP("AisFormat", "Mar."), QT_TRANSLATE_NOOP("AisFormat", "Apr."),
+    QT_TRANSLATE_NOOP("AisFormat", "May"),  QT_TRANSLATE_NOOP("AisFormat", "Jun."),
+    QT_TRANSLATE_NOOP("AisFormat", "Jul."), QT_TRANSLATE_NOOP("AisFormat", "Aug."),
+    QT_TRANSLATE_NOOP("AisFormat", "Sep."), QT_TRANSLATE_NOOP("AisFormat", "Oct."),
+    QT_TRANSLATE_NOOP("AisFormat", "Nov."), QT_TRANSLATE_NOOP("AisFormat", "Dec."),
+};
+
 constexpr std::array<std::string_view, 12> kMonths = {
     "Jan. ", "Feb. ", "Mar. ", "Apr. ", "May  ", "Jun. ",
     "Jul. ", "Aug. ", "Sep. ", "Oct. ", "Nov. ", "Dec. ",
@@ -225,4 +238,71 @@ QString AIS_ETAText(int month, int day, int hour, int minute) {
     else
         s += paddedDigits(static_cast<std::uint64_t>(minute), 2) + " UTC";
     return QString::fromLatin1(s);
+}
+
+QString AIS_LocalDecimals(QString text) {
+    const QString point = QLocale().decimalPoint();
+    if (point == u"." || point.isEmpty()) return text;
+    const auto digit = [&](qsizetype i) {
+        return i >= 0 && i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+    };
+    for (qsizetype i = text.size() - 2; i > 0; --i) {
+        if (text[i] == u'.' && digit(i - 1) && digit(i + 1)) text.replace(i, 1, point);
+    }
+    return text;
+}
+
+QString AIS_TenthsShown(int value) {
+    return AIS_LocalDecimals(AIS_TenthsText(value));
+}
+
+QString AIS_LatShown(QStringView degrees) {
+    return AIS_LocalDecimals(AIS_LatText(degrees));
+}
+
+QString AIS_LonShown(QStringView degrees) {
+    return AIS_LocalDecimals(AIS_LonText(degrees));
+}
+
+QString AIS_LatIntShown(int lat) {
+    return AIS_LocalDecimals(AIS_LatIntText(lat));
+}
+
+QString AIS_LonIntShown(int lon) {
+    return AIS_LocalDecimals(AIS_LonIntText(lon));
+}
+
+QString AIS_COGShown(int cog) {
+    return AIS_LocalDecimals(AIS_COGText(cog));
+}
+
+QString AIS_SOGShown(int sog) {
+    if (sog >= 1023) return QStringLiteral("-");
+    return QCoreApplication::translate("AisFormat", "%1 knots").arg(AIS_LocalDecimals(tenths(sog)));
+}
+
+QString AIS_THShown(int th) {
+    return AIS_THText(th);
+}
+
+QString AIS_DraughtShown(int draught) {
+    return AIS_LocalDecimals(AIS_DraughtText(draught));
+}
+
+QString AIS_ETAShown(const QString& eta) {
+    // "5. Mar. 7:05 UTC": the month starts after the day's ". " and is five characters wide.
+    const qsizetype at = eta.indexOf(QLatin1String(". "));
+    if (at < 0) return eta;
+    const qsizetype month = at + 2;
+    for (std::size_t m = 0; m < kMonths.size(); ++m) {
+        const QLatin1StringView english(kMonths[m].data(), qsizetype(kMonths[m].size()));
+        if (QStringView(eta).mid(month, english.size()) != english) continue;
+        const QString shown = QCoreApplication::translate("AisFormat", kMonthsShown[m]);
+        // The English text stays as it is, with its padding.
+        if (english.startsWith(shown)) return eta;
+        QString result = eta;
+        result.replace(month, english.size(), shown + u' ');
+        return result;
+    }
+    return eta;
 }

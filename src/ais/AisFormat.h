@@ -4,8 +4,11 @@
 #include <QStringView>
 #include <cstdint>
 
-// Display texts for the scaled integers of AIS messages. Numbers are always written with a full
-// stop, whatever the locale. Values that are not available read "-" (or "n.a." for positions).
+// Display texts for the scaled integers of AIS messages. The ...Text functions always write numbers
+// with a full stop, whatever the locale (files, JSON, the command-line tools); the ...Shown
+// functions write the same for the window, with the decimal point of the default QLocale and the
+// units in the window's language. Values that are not available read "-" (or "n.a." for
+// positions).
 
 /// Value in tenths with one decimal: 123 -> "12.3", 5 -> "0.5", -5 -> "-0.5".
 QString AIS_TenthsText(int tenths);
@@ -36,3 +39,20 @@ QString AIS_DraughtText(int draught);
 /// ETA from the four fields of message 5: "5. Mar. 7:05 UTC"; each field out of range reads as
 /// its own not-available marker ("-. - -:- UTC" when nothing is known).
 QString AIS_ETAText(int month, int day, int hour, int minute);
+
+/// The text with each full stop between two digits turned into the decimal point of the default
+/// QLocale; the text itself when that is a full stop.
+QString AIS_LocalDecimals(QString text);
+
+QString AIS_TenthsShown(int tenths);
+QString AIS_LatShown(QStringView degrees);
+QString AIS_LonShown(QStringView degrees);
+QString AIS_LatIntShown(int lat);
+QString AIS_LonIntShown(int lon);
+QString AIS_COGShown(int cog);
+/// "102.2 knots" in the window's language and number format; "-" from 1023 on.
+QString AIS_SOGShown(int sog);
+QString AIS_THShown(int th);
+QString AIS_DraughtShown(int draught);
+/// An ETA as AIS_ETAText writes it, with the month in the window's language.
+QString AIS_ETAShown(const QString& eta);

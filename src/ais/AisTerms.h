@@ -5,8 +5,9 @@
 #include <string_view>
 
 // The fixed English vocabulary for the codes of AIS messages. The lists are compile-time constants
-// (read-only from any thread); the functions pick the entry for a code and return it as a QString
-// that points at the constant text (no heap).
+// (read-only from any thread); the ...Text functions pick the entry for a code and return it as a
+// QString that points at the constant text (no heap): for files and the command-line tools. The
+// ...Shown functions return the same entry in the language of the window.
 
 /// Navigational status, index = ITU-R M.1371 code.
 inline constexpr std::array<std::u16string_view, 16> AIS_NavStatusTerms = {
@@ -97,3 +98,10 @@ QString AIS_NavStatusText(int code);
 QString AIS_EPFDText(int code);
 /// Entry for a ship and cargo type code (also the store's pseudo types -1, 100 and 101).
 QString AIS_ShipTypeText(int code);
+
+/// AIS_NavStatusText in the language of the window.
+QString AIS_NavStatusShown(int code);
+/// AIS_EPFDText in the language of the window.
+QString AIS_EPFDShown(int code);
+/// AIS_ShipTypeText in the language of the window.
+QString AIS_ShipTypeShown(int code);

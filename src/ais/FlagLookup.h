@@ -25,7 +25,8 @@ extern const std::array<TFlagCountry, 75> FlagCountryList;
 /// passed without its zeros gives its MID too. Texts shorter than three characters give -1.
 int GetFlagIdxFromMMSI(QStringView mmsi);
 
-/// The country name of a flag index, empty for -1 or any index out of range.
+/// The country name of a flag index in the language of the window, empty for -1 or any index out
+/// of range.
 QString FlagCountryName(int idx);
 
 /// Ship-type picture index 0..10 from a ship and cargo type (or the store's pseudo types 100, 101),

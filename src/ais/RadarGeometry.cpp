@@ -1,5 +1,7 @@
 #include "ais/RadarGeometry.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -23,7 +25,8 @@ int StepRange(int index, int steps) {
 }
 
 QString RangeText(double nm) {
-    return QString::number(nm, 'g', 4) + QStringLiteral(" nm");
+    return QCoreApplication::translate("RadarGeometry", "%1 nm")
+        .arg(QLocale().toString(nm, 'g', 4));
 }
 
 TUp UpDirection(TOrientation wanted, std::int32_t ownCog, std::int32_t ownHeading) {

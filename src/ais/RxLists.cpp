@@ -4,6 +4,7 @@
 #include "ais/MarkerInbox.h"
 #include "ais/StoreClock.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <algorithm>
 #include <limits>
@@ -147,10 +148,10 @@ void TRxLists::PostOwnMarker(TMarkerInbox& inbox) const {
     own.COG = FOwnPosition.COG;
     own.Moving = false;
     if (ReceivingRMC()) {
-        own.Titel = QStringLiteral("Own Ship");
+        own.Titel = QCoreApplication::translate("TRxLists", "Own Ship");
         own.Untertitel = AIS_SOGText(FOwnPosition.SOG);
     } else {
-        own.Titel = QStringLiteral("Location Sensor");
+        own.Titel = QCoreApplication::translate("TRxLists", "Location Sensor");
     }
     inbox.Add_Own(own);
 }

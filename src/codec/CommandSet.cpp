@@ -2,6 +2,8 @@
 
 #include "codec/NmeaSentence.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstddef>
 
@@ -10,17 +12,21 @@
 
 QString CheckFieldText(QStringView label, QStringView value, TFieldKind kind) {
     const auto refuse = [label](QString what) {
-        return QStringLiteral("The %1 must not contain %2.").arg(label, what);
+        return QCoreApplication::translate("CommandSet", "The %1 must not contain %2.")
+            .arg(label, what);
     };
     const auto character = [](char32_t c) {
-        return QStringLiteral("the character '%1'").arg(QString::fromUcs4(&c, 1));
+        return QCoreApplication::translate("CommandSet", "the character '%1'")
+            .arg(QString::fromUcs4(&c, 1));
     };
     for (char32_t c : value.toUcs4()) {
-        if (c == U'\r' || c == U'\n') return refuse(QStringLiteral("a line break"));
+        if (c == U'\r' || c == U'\n')
+            return refuse(QCoreApplication::translate("CommandSet", "a line break"));
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
-            return refuse(QStringLiteral("control characters"));
+            return refuse(QCoreApplication::translate("CommandSet", "control characters"));
         if (c > 0xFF)
-            return QStringLiteral("The %1 must not contain %2: it cannot be sent as 8-bit text.")
+            return QCoreApplication::translate(
+                       "CommandSet", "The %1 must not contain %2: it cannot be sent as 8-bit text.")
                 .arg(label, character(c));
         bool reserved = c == U'$' || c == U'!' || c == U'*';
         switch (kind) {
@@ -73,11 +79,12 @@ public:
     BodyBuilder& flag(bool on) { return fixed(on ? u"1" : u"0"); }
     BodyBuilder& baud(TKORA_BAUDRATE rate) { return number(BaudCode(rate)); }
     BodyBuilder& gps(TKORA_GPS_Sentences sentences) { return number(GpsSentenceCode(sentences)); }
-    BodyBuilder& text(QStringView label, const QString& value) {
+    /// `label` names the field in the reason of a refusal: a text marked for translation.
+    BodyBuilder& text(const char* label, const QString& value) {
         check(label, value, TFieldKind::Plain);
         return fixed(value);
     }
-    BodyBuilder& quoted(QStringView label, const QString& value) {
+    BodyBuilder& quoted(const char* label, const QString& value) {
         check(label, value, TFieldKind::Quoted);
         append(u'"' + value + u'"');
         return *this;
@@ -93,8 +100,9 @@ private:
         m_first = false;
         m_body += value;
     }
-    void check(QStringView label, QStringView value, TFieldKind kind) {
-        if (m_error.isEmpty()) m_error = CheckFieldText(label, value, kind);
+    void check(const char* label, QStringView value, TFieldKind kind) {
+        if (m_error.isEmpty())
+            m_error = CheckFieldText(QCoreApplication::translate("CommandSet", label), value, kind);
     }
 
     QString m_body;
@@ -108,9 +116,12 @@ using B = BodyBuilder;
 // The values of each setting body, in wire order.
 
 void SsdValues(B& b, const S& s) {
-    b.text(u"call sign", s.CallSign).text(u"ship name", s.ShipsName);
-    b.text(u"antenna distance A", s.Dimension.A).text(u"antenna distance B", s.Dimension.B);
-    b.text(u"antenna distance C", s.Dimension.C).text(u"antenna distance D", s.Dimension.D);
+    b.text(QT_TRANSLATE_NOOP("CommandSet", "call sign"), s.CallSign);
+    b.text(QT_TRANSLATE_NOOP("CommandSet", "ship name"), s.ShipsName);
+    b.text(QT_TRANSLATE_NOOP("CommandSet", "antenna distance A"), s.Dimension.A);
+    b.text(QT_TRANSLATE_NOOP("CommandSet", "antenna distance B"), s.Dimension.B);
+    b.text(QT_TRANSLATE_NOOP("CommandSet", "antenna distance C"), s.Dimension.C);
+    b.text(QT_TRANSLATE_NOOP("CommandSet", "antenna distance D"), s.Dimension.D);
     b.fixed(u"0").fixed(u"AI"); // data terminal flag, source identifier
 }
 
@@ -121,7 +132,7 @@ void VsdValues(B& b, const S& s) {
 }
 
 void MmsiValues(B& b, const S& s) {
-    b.text(u"MMSI", s.MMSI);
+    b.text("MMSI", s.MMSI);
 }
 
 void GpsValues(B& b, const S& s) {
@@ -200,10 +211,11 @@ void SaisValues(B& b, const S& s) {
 }
 
 void WifiStValues(B& b, const S& s) {
-    b.quoted(u"Wi-Fi network name", s.WiFi_ST.sSSID).quoted(u"Wi-Fi password", s.WiFi_ST.sPW);
+    b.quoted(QT_TRANSLATE_NOOP("CommandSet", "Wi-Fi network name"), s.WiFi_ST.sSSID);
+    b.quoted(QT_TRANSLATE_NOOP("CommandSet", "Wi-Fi password"), s.WiFi_ST.sPW);
 }
 void WifiApValues(B& b, const S& s) {
-    b.quoted(u"access point password", s.WiFi_AP.sPW);
+    b.quoted(QT_TRANSLATE_NOOP("CommandSet", "access point password"), s.WiFi_AP.sPW);
 }
 void MiotValues(B& b, const S& s) {
     b.flag(s.MIOT_en);
@@ -303,7 +315,7 @@ bool HasSetting(TScanReq item) {
 TBodyResult SettingBody(TScanReq item, const TKORA_Setting& setting) {
     if (!HasSetting(item))
         return TBodyResult::Refused(
-            QStringLiteral("The item %1 has no setting sentence.")
+            QCoreApplication::translate("CommandSet", "The item %1 has no setting sentence.")
                 .arg(QLatin1StringView(enumName(item).data(), qsizetype(enumName(item).size()))));
     const CommandRow& row = *RowOf(item);
     BodyBuilder builder(Text(row.setting));
@@ -353,12 +365,14 @@ QString WifiNmea(bool on) {
 }
 
 TBodyResult WifiCmd(const QString& command) {
-    if (QString error = CheckFieldText(u"Wi-Fi module command", command, TFieldKind::Tail);
+    if (QString error =
+            CheckFieldText(QCoreApplication::translate("CommandSet", "Wi-Fi module command"),
+                           command, TFieldKind::Tail);
         !error.isEmpty())
         return TBodyResult::Refused(error);
     if (command.size() > 0xFF)
-        return TBodyResult::Refused(
-            QStringLiteral("The Wi-Fi module command must not be longer than 255 characters."));
+        return TBodyResult::Refused(QCoreApplication::translate(
+            "CommandSet", "The Wi-Fi module command must not be longer than 255 characters."));
     const bool escape = command == u"+++" || command == u"++++++++++++";
     const QString length = QString::number(command.size(), 16).toUpper().rightJustified(2, u'0');
     return TBodyResult::Body(QStringLiteral("PQMR,SET,WIFI_CMD,") + length + u',' +

@@ -1,13 +1,37 @@
 #include "device/KoraSetting.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-// The list texts the record's choice lists are built from.
-constexpr QStringView ShipTypText =
-    u"30: Fishing Vessel, 34: Diving operations, 36: Sailing vessel, 37: Pleasure craft, "
-    u"40: High Speed Craft, 50: Pilot vessel, 51: Search and rescue vessels, 52: Tugs, "
-    u"53: Port tenders, 90: Other type of vessel,";
-constexpr QStringView TargetRangeText = u"no Filter, 3 nm, 6 nm, 9 nm, 12 nm, 15 nm, 99 nm";
+// The items the record's choice lists are made of. The record keeps them in English (they go
+// into configuration files); the window shows them through TKORA_Setting::Shown.
+constexpr const char* ShipTypItems[] = {
+    QT_TRANSLATE_NOOP("KoraSetting", "30: Fishing Vessel"),
+    QT_TRANSLATE_NOOP("KoraSetting", "34: Diving operations"),
+    QT_TRANSLATE_NOOP("KoraSetting", "36: Sailing vessel"),
+    QT_TRANSLATE_NOOP("KoraSetting", "37: Pleasure craft"),
+    QT_TRANSLATE_NOOP("KoraSetting", "40: High Speed Craft"),
+    QT_TRANSLATE_NOOP("KoraSetting", "50: Pilot vessel"),
+    QT_TRANSLATE_NOOP("KoraSetting", "51: Search and rescue vessels"),
+    QT_TRANSLATE_NOOP("KoraSetting", "52: Tugs"),
+    QT_TRANSLATE_NOOP("KoraSetting", "53: Port tenders"),
+    QT_TRANSLATE_NOOP("KoraSetting", "90: Other type of vessel"),
+};
+constexpr const char* TargetRangeItems[] = {
+    QT_TRANSLATE_NOOP("KoraSetting", "no Filter"), QT_TRANSLATE_NOOP("KoraSetting", "3 nm"),
+    QT_TRANSLATE_NOOP("KoraSetting", "6 nm"),      QT_TRANSLATE_NOOP("KoraSetting", "9 nm"),
+    QT_TRANSLATE_NOOP("KoraSetting", "12 nm"),     QT_TRANSLATE_NOOP("KoraSetting", "15 nm"),
+    QT_TRANSLATE_NOOP("KoraSetting", "99 nm"),
+};
+
+template <std::size_t N> QStringList listOf(const char* const (&items)[N]) {
+    QStringList list;
+    list.reserve(qsizetype(N));
+    for (const char* item : items)
+        list.append(QString::fromLatin1(item));
+    return list;
+}
 
 } // namespace
 
@@ -24,6 +48,13 @@ QStringList SplitSettingList(QStringView text) {
 }
 
 TKORA_Setting::TKORA_Setting()
-    : m_shipTypList(SplitSettingList(ShipTypText)),
-      m_targetRange1(SplitSettingList(TargetRangeText)),
-      m_targetRange2(SplitSettingList(TargetRangeText)) {}
+    : m_shipTypList(listOf(ShipTypItems)), m_targetRange1(listOf(TargetRangeItems)),
+      m_targetRange2(listOf(TargetRangeItems)) {}
+
+QStringList TKORA_Setting::Shown(const QStringList& items) {
+    QStringList shown;
+    shown.reserve(items.size());
+    for (const QString& item : items)
+        shown.append(QCoreApplication::translate("KoraSetting", item.toUtf8().constData()));
+    return shown;
+}

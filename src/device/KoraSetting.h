@@ -53,6 +53,9 @@ struct TKORA_Setting {
     /// The range choices of the first and the second target distance filter.
     const QStringList& TargetRange1() const { return m_targetRange1; }
     const QStringList& TargetRange2() const { return m_targetRange2; }
+    /// Items of these lists as the window shows them, in its language; the number before the
+    /// colon of a ship type stays.
+    static QStringList Shown(const QStringList& items);
 
     bool operator==(const TKORA_Setting&) const = default;
 

@@ -22,10 +22,11 @@ struct TNetworkType {
     const char* text;
 };
 constexpr TNetworkType NetworkTypes[] = {
-    {"192.168.16", "Kora connected to PC, Tablet, etc."},
+    {"192.168.16", QT_TRANSLATE_NOOP("Discovery", "Kora connected to PC, Tablet, etc.")},
 };
-constexpr const char* OtherNetworkText = "Kora connected to Wi-Fi Hotspot";
-constexpr const char* NoAddressText = "Kora Wi-Fi not connected";
+constexpr const char* OtherNetworkText =
+    QT_TRANSLATE_NOOP("Discovery", "Kora connected to Wi-Fi Hotspot");
+constexpr const char* NoAddressText = QT_TRANSLATE_NOOP("Discovery", "Kora Wi-Fi not connected");
 
 } // namespace
 
@@ -141,11 +142,10 @@ void Discovery::ScanForNINA() {
         m_ninaFound = false;
         return;
     }
-    QString error = QStringLiteral("no listener");
+    QString error = tr("no listener");
     if (!m_listener || !m_listener->activateListener(&error)) {
-        emit logLine(
-            QStringLiteral("NINA Discover failed, UDP Listener cannot activate!\rError Message: ") +
-            error);
+        emit logLine(tr("NINA Discover failed, UDP Listener cannot activate!\rError Message: %1")
+                         .arg(error));
         setRunning(false); // no answer can arrive
         for (qsizetype i = 0; i < m_interfaces.size(); ++i)
             OnDiscoverTask_Finished();
@@ -208,7 +208,7 @@ void Discovery::complete() {
     setRunning(false);
     dropRun();
     releaseListener();
-    emit logLine(QStringLiteral("Discovery complete"));
+    emit logLine(tr("Discovery complete"));
     emit finished();
 }
 
@@ -221,7 +221,7 @@ void Discovery::datagramAtListener(const QByteArray& data, const QHostAddress& s
         AddDiscoveredHost(from, TModuleKind::SecondGeneration);
         m_stationLinkUp = StationAddressOf(data) != NoStation;
     }
-    emit logLine(QStringLiteral("Data Received from ") + from + QStringLiteral(": ") + text);
+    emit logLine(tr("Data Received from %1: %2").arg(from, text));
 }
 
 void Discovery::AddDiscoveredHost(const QString& address, TModuleKind kind) {
@@ -246,13 +246,13 @@ int Discovery::PortForHost(const QString& hostText, const QStringList& ninaIPs) 
 }
 
 QString Discovery::WiFiConnectionTypeFor(const QString& address) {
-    if (address.isEmpty()) return QString::fromLatin1(NoAddressText);
+    if (address.isEmpty()) return tr(NoAddressText);
     const qsizetype lastDot = address.lastIndexOf(QLatin1Char('.'));
     const QString networkPart = lastDot < 0 ? QString() : address.left(lastDot);
     for (const TNetworkType& type : NetworkTypes) {
-        if (networkPart == QLatin1String(type.networkPart)) return QString::fromLatin1(type.text);
+        if (networkPart == QLatin1String(type.networkPart)) return tr(type.text);
     }
-    return QString::fromLatin1(OtherNetworkText);
+    return tr(OtherNetworkText);
 }
 
 QString Discovery::StationAddressOf(const QByteArray& datagram) {

@@ -1,5 +1,6 @@
 #include "link/PortUsers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ QStringList ProgramsUsingDevice(const QString& devicePath) {
         QString name = comm.open(QIODevice::ReadOnly)
                            ? QString::fromLocal8Bit(comm.readAll()).trimmed()
                            : QString();
-        if (name.isEmpty()) name = QStringLiteral("a program");
+        if (name.isEmpty()) name = QCoreApplication::translate("PortUsers", "a program");
         programs.append(name + QStringLiteral(" (") + pid + u')');
     }
 #else

@@ -71,7 +71,7 @@ void TcpLink::connectTimedOut() {
     if (m_state != State::Connecting) return;
     m_state = State::Closed;
     m_socket.abort();
-    emit errorOccurred(QStringLiteral("Connect timed out."));
+    emit errorOccurred(tr("Connect timed out."));
 }
 
 void TcpLink::socketError(QAbstractSocket::SocketError) {
@@ -87,7 +87,7 @@ void TcpLink::socketError(QAbstractSocket::SocketError) {
 }
 
 void TcpLink::disconnectedFromHost() {
-    if (m_state == State::Open) lose(QStringLiteral("Connection closed gracefully."));
+    if (m_state == State::Open) lose(tr("Connection closed gracefully."));
 }
 
 void TcpLink::readWaiting() {

@@ -2,6 +2,7 @@
 
 #include "map/WebMercator.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <cmath>
@@ -21,11 +22,12 @@ struct TResolutionFile {
 // Crude for the world, low for an ocean, intermediate for a sea, high for a coast, full for a
 // harbour approach.
 constexpr TResolutionFile Resolutions[] = {
-    {TCoastRes::Crude, "c", "gmt-gshhg-low", "crude", 0.0},
-    {TCoastRes::Low, "l", "gmt-gshhg-low", "low", 3.0},
-    {TCoastRes::Intermediate, "i", "gmt-gshhg-low", "intermediate", 5.0},
-    {TCoastRes::High, "h", "gmt-gshhg-high", "high", 7.5},
-    {TCoastRes::Full, "f", "gmt-gshhg-full", "full", 9.5},
+    {TCoastRes::Crude, "c", "gmt-gshhg-low", QT_TRANSLATE_NOOP("TCoastline", "crude"), 0.0},
+    {TCoastRes::Low, "l", "gmt-gshhg-low", QT_TRANSLATE_NOOP("TCoastline", "low"), 3.0},
+    {TCoastRes::Intermediate, "i", "gmt-gshhg-low", QT_TRANSLATE_NOOP("TCoastline", "intermediate"),
+     5.0},
+    {TCoastRes::High, "h", "gmt-gshhg-high", QT_TRANSLATE_NOOP("TCoastline", "high"), 7.5},
+    {TCoastRes::Full, "f", "gmt-gshhg-full", QT_TRANSLATE_NOOP("TCoastline", "full"), 9.5},
 };
 
 /// Points kept in the cache: about 40 MB of painter paths.
@@ -65,10 +67,12 @@ bool TCoastline::Has(TCoastRes res) const {
 
 QString TCoastline::MissingText() const {
 #ifndef KORA_HAVE_NETCDF
-    return QStringLiteral("No land shown: this build reads no coastline data (libnetcdf).");
+    return QCoreApplication::translate(
+        "TCoastline", "No land shown: this build reads no coastline data (libnetcdf).");
 #else
     if (Available()) return {};
-    return QStringLiteral("No land shown: install the package gmt-gshhg-low for the coastline.");
+    return QCoreApplication::translate(
+        "TCoastline", "No land shown: install the package gmt-gshhg-low for the coastline.");
 #endif
 }
 
@@ -78,8 +82,10 @@ QString TCoastline::CoarseText(double zoom) const {
     for (const TResolutionFile& r : Resolutions)
         if (zoom >= r.FromZoom) wanted = &r;
     if (Has(wanted->Res) || ResolutionFor(zoom) > wanted->Res) return {};
-    return QStringLiteral("Coarse coast at this scale: the package %1 gives the %2 coastline.")
-        .arg(QLatin1String(wanted->Package), QLatin1String(wanted->Name));
+    return QCoreApplication::translate(
+               "TCoastline", "Coarse coast at this scale: the package %1 gives the %2 coastline.")
+        .arg(QLatin1String(wanted->Package),
+             QCoreApplication::translate("TCoastline", wanted->Name));
 }
 
 QString TCoastline::ResolutionName(TCoastRes res) {

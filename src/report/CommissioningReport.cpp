@@ -1,5 +1,6 @@
 #include "report/CommissioningReport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPageSize>
@@ -135,12 +136,13 @@ public:
         m_p.translate(pt(2), top + height / 2);
         m_p.rotate(-90);
         m_p.drawText(QRect(-height / 2, -pt(2), height, fm.height()), Qt::AlignCenter,
-                     QStringLiteral("SNR / dB"));
+                     QCoreApplication::translate("CommissioningReport", "SNR / dB"));
         m_p.restore();
         if (bars.empty()) {
             m_p.setPen(kMuted);
-            m_p.drawText(QRect(left, top, right - left, height), Qt::AlignCenter,
-                         QStringLiteral("No satellites reported"));
+            m_p.drawText(
+                QRect(left, top, right - left, height), Qt::AlignCenter,
+                QCoreApplication::translate("CommissioningReport", "No satellites reported"));
         }
         const int slot = bars.empty() ? 0 : (right - left) / int(bars.size());
         for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -161,7 +163,9 @@ public:
         m_p.setPen(kMuted);
         m_y += fm.ascent();
         m_p.drawText(left, m_y,
-                     QStringLiteral("Blue: used in the position fix.   Grey: in view, not used."));
+                     QCoreApplication::translate(
+                         "CommissioningReport",
+                         "Blue: used in the position fix.   Grey: in view, not used."));
         m_y += pt(4);
     }
 
@@ -178,7 +182,9 @@ private:
 bool WriteCommissioningReport(const TCommissioningData& d, const QString& path, QString* error) {
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(path, probe.errorString());
+        if (error)
+            *error = QCoreApplication::translate("CommissioningReport", "Cannot write %1: %2")
+                         .arg(path, probe.errorString());
         return false;
     }
     probe.close();
@@ -187,57 +193,75 @@ bool WriteCommissioningReport(const TCommissioningData& d, const QString& path, 
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(kDpi);
     writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("AIS transponder commissioning report"));
+    const QString title =
+        QCoreApplication::translate("CommissioningReport", "AIS transponder commissioning report");
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("kora-tool"));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        if (error) *error = QStringLiteral("Cannot write %1").arg(path);
+        if (error)
+            *error =
+                QCoreApplication::translate("CommissioningReport", "Cannot write %1").arg(path);
         return false;
     }
     TPageWriter page(painter, writer, writer.width(), writer.height());
-    page.title(QStringLiteral("AIS transponder commissioning report"),
-               QStringLiteral("Created ") + d.created.toString(QStringLiteral("yyyy-MM-dd HH:mm")) +
-                   QStringLiteral("  \u2022  ") + d.model);
+    // The date in ISO form: unambiguous for every reader of the printed report.
+    page.title(title, QCoreApplication::translate("CommissioningReport", "Created %1")
+                              .arg(d.created.toString(QStringLiteral("yyyy-MM-dd HH:mm"))) +
+                          QStringLiteral("  \u2022  ") + d.model);
 
-    page.heading(QStringLiteral("Device"));
-    page.row(QStringLiteral("Model"), d.model);
-    page.row(QStringLiteral("Part number"), d.partNumber);
-    page.row(QStringLiteral("Serial number"), d.serialNumber);
-    page.row(QStringLiteral("Firmware / hardware"),
+    page.heading(QCoreApplication::translate("CommissioningReport", "Device"));
+    page.row(QCoreApplication::translate("CommissioningReport", "Model"), d.model);
+    page.row(QCoreApplication::translate("CommissioningReport", "Part number"), d.partNumber);
+    page.row(QCoreApplication::translate("CommissioningReport", "Serial number"), d.serialNumber);
+    page.row(QCoreApplication::translate("CommissioningReport", "Firmware / hardware"),
              d.firmware + QStringLiteral(" / ") + d.hardware);
-    page.row(QStringLiteral("Production date"), d.productionDate);
+    page.row(QCoreApplication::translate("CommissioningReport", "Production date"),
+             d.productionDate);
 
-    page.heading(QStringLiteral("Configuration as read out"));
+    page.heading(QCoreApplication::translate("CommissioningReport", "Configuration as read out"));
     for (const auto& [caption, value] : d.configuration)
         page.row(caption, value);
 
-    page.heading(QStringLiteral("Supply and VHF antenna"));
-    page.row(QStringLiteral("Supply voltage idle / transmitting"),
-             d.supplyIdle + QStringLiteral(" / ") + d.supplyTx);
-    page.row(QStringLiteral("Forward / reverse power"),
+    page.heading(QCoreApplication::translate("CommissioningReport", "Supply and VHF antenna"));
+    page.row(
+        QCoreApplication::translate("CommissioningReport", "Supply voltage idle / transmitting"),
+        d.supplyIdle + QStringLiteral(" / ") + d.supplyTx);
+    page.row(QCoreApplication::translate("CommissioningReport", "Forward / reverse power"),
              d.forward + QStringLiteral(" / ") + d.reverse +
                  (d.powerNote.isEmpty() ? QString() : QStringLiteral(" (") + d.powerNote + u')'));
-    page.row(QStringLiteral("VSWR"), d.vswr, toneInk(d.vswrTone));
-    page.row(QStringLiteral("Transmitter"), d.transmitter, verdictColor(d.transmitter));
-    page.row(QStringLiteral("VHF antenna"), d.antenna, verdictColor(d.antenna));
-    page.row(QStringLiteral("Internal temperature"), d.temperature);
-    if (d.alarms.isEmpty()) page.row(QStringLiteral("Alarms and texts"), QStringLiteral("none"));
+    page.row(QCoreApplication::translate("CommissioningReport", "VSWR"), d.vswr,
+             toneInk(d.vswrTone));
+    page.row(QCoreApplication::translate("CommissioningReport", "Transmitter"), d.transmitter,
+             verdictColor(d.transmitter));
+    page.row(QCoreApplication::translate("CommissioningReport", "VHF antenna"), d.antenna,
+             verdictColor(d.antenna));
+    page.row(QCoreApplication::translate("CommissioningReport", "Internal temperature"),
+             d.temperature);
+    if (d.alarms.isEmpty())
+        page.row(QCoreApplication::translate("CommissioningReport", "Alarms and texts"),
+                 QCoreApplication::translate("CommissioningReport", "none"));
     for (qsizetype k = 0; k < d.alarms.size(); ++k)
-        page.row(k == 0 ? QStringLiteral("Alarms and texts") : QString(), d.alarms.at(k));
+        page.row(k == 0 ? QCoreApplication::translate("CommissioningReport", "Alarms and texts")
+                        : QString(),
+                 d.alarms.at(k));
 
-    page.heading(QStringLiteral("GNSS"));
-    page.row(QStringLiteral("Position fix"), d.fix,
+    page.heading(QCoreApplication::translate("CommissioningReport", "GNSS"));
+    page.row(QCoreApplication::translate("CommissioningReport", "Position fix"), d.fix,
              d.fix.endsWith(QLatin1String("D-Fix")) ? verdictColor(QStringLiteral("OK")) : kInk);
-    page.row(QStringLiteral("Position"), d.position);
-    page.row(QStringLiteral("Satellites in view / in use"),
+    page.row(QCoreApplication::translate("CommissioningReport", "Position"), d.position);
+    page.row(QCoreApplication::translate("CommissioningReport", "Satellites in view / in use"),
              d.satsInView + QStringLiteral(" / ") + d.satsInUse);
-    page.row(QStringLiteral("HDOP / PDOP"), d.hdop + QStringLiteral(" / ") + d.pdop);
+    page.row(QCoreApplication::translate("CommissioningReport", "HDOP / PDOP"),
+             d.hdop + QStringLiteral(" / ") + d.pdop);
     page.chart(d.satellites);
 
-    page.heading(QStringLiteral("Own transmissions and reception"));
+    page.heading(
+        QCoreApplication::translate("CommissioningReport", "Own transmissions and reception"));
     for (const auto& [what, age] : d.transmissions)
         page.row(what, age);
-    page.row(QStringLiteral("AIS targets received"), QString::number(d.targets));
+    page.row(QCoreApplication::translate("CommissioningReport", "AIS targets received"),
+             QString::number(d.targets));
 
     painter.end();
     return true;

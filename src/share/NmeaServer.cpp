@@ -2,6 +2,7 @@
 
 #include "app/HandOver.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostInfo>
 #include <QNetworkProxy>
@@ -62,10 +63,12 @@ bool TShareWorker::listen(QString* error, quint16* port) {
                                                      : QHostAddress(QHostAddress::LocalHost);
     if (!m_server->listen(address, m_options.tcpPort)) {
         const bool inUse = m_server->serverError() == QAbstractSocket::AddressInUseError;
-        *error = inUse ? QStringLiteral("Port %1 is already in use by another program, so the "
-                                        "data cannot be shared there. Choose another port.")
+        *error = inUse ? QCoreApplication::translate(
+                             "NmeaServer", "Port %1 is already in use by another program, so "
+                                           "the data cannot be shared there. Choose another port.")
                              .arg(m_options.tcpPort)
-                       : QStringLiteral("The data cannot be shared on port %1: %2")
+                       : QCoreApplication::translate("NmeaServer",
+                                                     "The data cannot be shared on port %1: %2")
                              .arg(m_options.tcpPort)
                              .arg(m_server->errorString());
         return false;

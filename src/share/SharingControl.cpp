@@ -83,7 +83,7 @@ bool TSharingControl::SetEnabled(bool on) {
 
 bool TSharingControl::SetPort(int port) {
     if (port < kMinPort || port > kMaxPort) {
-        m_error = QStringLiteral("The port must be between %1 and %2.").arg(kMinPort).arg(kMaxPort);
+        m_error = tr("The port must be between %1 and %2.").arg(kMinPort).arg(kMaxPort);
         emit changed();
         return false;
     }
@@ -107,8 +107,8 @@ bool TSharingControl::SetOnNetwork(bool on) {
 bool TSharingControl::SetUdpTarget(const QString& text) {
     const QString t = text.trimmed();
     if (!t.isEmpty() && !ParseUdpTarget(t)) {
-        m_error = QStringLiteral("\"%1\" is not a UDP destination: write host:port, for example "
-                                 "192.168.1.255:10110.")
+        m_error = tr("\"%1\" is not a UDP destination: write host:port, for example "
+                     "192.168.1.255:10110.")
                       .arg(t);
         emit changed();
         return false;
@@ -161,28 +161,27 @@ bool TSharingControl::startServer() {
 }
 
 QString TSharingControl::StatusText() const {
-    if (!m_server.Running()) return QStringLiteral("Not sharing.");
+    if (!m_server.Running()) return tr("Not sharing.");
     const TShareStats s = m_server.Stats();
-    QString text = QStringLiteral("Sharing on %1 port %2: %3 %4, %5 lines sent")
-                       .arg(m_settings.onNetwork ? QStringLiteral("all interfaces")
-                                                 : QStringLiteral("localhost"))
-                       .arg(m_server.TcpPort())
-                       .arg(s.clients)
-                       .arg(s.clients == 1 ? QStringLiteral("client") : QStringLiteral("clients"))
-                       .arg(s.linesShared);
-    if (s.linesLost > 0) text += QStringLiteral(", %1 lost by slow clients").arg(s.linesLost);
+    QString text =
+        tr("Sharing on %1 port %2: %3 %4, %5 lines sent")
+            .arg(m_settings.onNetwork ? tr("all interfaces") : QStringLiteral("localhost"))
+            .arg(m_server.TcpPort())
+            .arg(s.clients)
+            .arg(s.clients == 1 ? tr("client") : tr("clients"))
+            .arg(s.linesShared);
+    if (s.linesLost > 0) text += tr(", %1 lost by slow clients").arg(s.linesLost);
     if (s.stalledDropped > 0)
-        text +=
-            QStringLiteral(", %1 stalled %2 disconnected")
-                .arg(s.stalledDropped)
-                .arg(s.stalledDropped == 1 ? QStringLiteral("client") : QStringLiteral("clients"));
+        text += tr(", %1 stalled %2 disconnected")
+                    .arg(s.stalledDropped)
+                    .arg(s.stalledDropped == 1 ? tr("client") : tr("clients"));
     return text + u'.';
 }
 
 QString TSharingControl::ExposureText() const {
     if (m_settings.onNetwork)
-        return QStringLiteral("Shared on the network: every computer that can reach this one can "
-                              "read the transponder's data on port %1.")
+        return tr("Shared on the network: every computer that can reach this one can read the "
+                  "transponder's data on port %1.")
             .arg(m_settings.port);
-    return QStringLiteral("Only programs on this computer can connect (localhost).");
+    return tr("Only programs on this computer can connect (localhost).");
 }

@@ -1,6 +1,7 @@
 #include "views/BaseInputPage.h"
 
 #include "app/pages/StaticDataPage.h"
+#include "device/KoraSetting.h"
 #include "ui_BaseInputPage.h"
 #include "ui_RepeatMmsiPopup.h"
 #include "views/Styles.h"
@@ -53,7 +54,7 @@ TBaseInputPage::TBaseInputPage(TStaticDataPage& page, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::BaseInputPage>()), m_page(page) {
     ui->setupUi(this);
     m_repeat = new TRepeatMmsiPopup(this);
-    ui->ComboBox_BaseInput_VesselType->addItems(m_page.VesselTypes());
+    ui->ComboBox_BaseInput_VesselType->addItems(TKORA_Setting::Shown(m_page.VesselTypes()));
     ui->ComboBox_BaseInput_VesselType->setCurrentIndex(-1);
 
     for (TStaticField field :

@@ -4,9 +4,30 @@
 #include "ais/AisFormat.h"
 #include "ais/AisTerms.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <QTest>
+#include <QTranslator>
 #include <clocale>
+
+namespace {
+
+/// Answers a few texts the way the German translation does; every other text stays English.
+class TFakeGerman : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const QHash<QString, QString> german = {
+            {"AisTerms|at anchor", "vor Anker"}, {"AisTerms|Pleasure Craft", "Sportboot"},
+            {"AisTerms|n.a.", "k. A."},          {"AisFormat|%1 knots", "%1 kn"},
+            {"AisFormat|Mar.", "März"},          {"AisFormat|May", "Mai"},
+        };
+        return german.value(QLatin1String(context) + u'|' + QLatin1String(source));
+    }
+};
+
+} // namespace
 
 class TestAisFormat : public QObject {
     Q_OBJECT
@@ -234,6 +255,55 @@ private slots:
              {qint64(0), qint64(7), qint64(-7), qint64(1073741823), qint64(-128),
               std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()})
             QCOMPARE(AIS_DecimalText(v), QString::number(v));
+    }
+
+    // The window's texts: the decimal point of the locale, the units and words of the loaded
+    // translation. The texts for files stay English with a full stop all the same.
+    void shownTexts() {
+        const int lat = 48 * 600000 + 300000; // 48° 30' N
+        QCOMPARE(AIS_SOGShown(123), QStringLiteral("12,3 knots"));
+        QCOMPARE(AIS_SOGShown(1023), QStringLiteral("-"));
+        QCOMPARE(AIS_COGShown(3599), QStringLiteral("359,9°"));
+        QCOMPARE(AIS_DraughtShown(45), QStringLiteral("4,5 m"));
+        QCOMPARE(AIS_TenthsShown(-5), QStringLiteral("-0,5"));
+        QCOMPARE(AIS_LatIntShown(lat), QStringLiteral("48° 30,0000' N"));
+        QCOMPARE(AIS_LonShown(u"-8.2"), QStringLiteral("008° 12,0000' W"));
+        QCOMPARE(AIS_NavStatusShown(1), QStringLiteral("at anchor"));
+        QCOMPARE(AIS_ETAShown("5. Mar. 7:05 UTC"), QStringLiteral("5. Mar. 7:05 UTC"));
+
+        TFakeGerman german;
+        QCoreApplication::installTranslator(&german);
+        QCOMPARE(AIS_NavStatusShown(1), QStringLiteral("vor Anker"));
+        QCOMPARE(AIS_ShipTypeShown(37), QStringLiteral("Sportboot"));
+        QCOMPARE(AIS_EPFDShown(99), QStringLiteral("k. A."));
+        QCOMPARE(AIS_SOGShown(123), QStringLiteral("12,3 kn"));
+        QCOMPARE(AIS_ETAShown("5. Mar. 7:05 UTC"), QStringLiteral("5. März 7:05 UTC"));
+        QCOMPARE(AIS_ETAShown("31. May  23:59 UTC"), QStringLiteral("31. Mai 23:59 UTC"));
+        QCOMPARE(AIS_ETAShown("-. - -:- UTC"), QStringLiteral("-. - -:- UTC"));
+        QCOMPARE(AIS_NavStatusText(1), QStringLiteral("at anchor"));
+        QCOMPARE(AIS_SOGText(123), QStringLiteral("12.3 knots"));
+        QCOMPARE(AIS_LatIntText(lat), QStringLiteral("48° 30.0000' N"));
+        QCoreApplication::removeTranslator(&german);
+    }
+
+    // In an English window the shown texts are the file texts, to the byte.
+    void shownTextsInEnglish() {
+        const QLocale german;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        for (int v : {0, 5, 123, 1022, 3599})
+            QCOMPARE(AIS_SOGShown(v), AIS_SOGText(v));
+        for (int v : {0, 5, 1234, 3599})
+            QCOMPARE(AIS_COGShown(v), AIS_COGText(v));
+        for (int v : {-29100000, 0, 29100000})
+            QCOMPARE(AIS_LatIntShown(v), AIS_LatIntText(v));
+        for (int code = -1; code < 260; ++code) {
+            QCOMPARE(AIS_ShipTypeShown(code), AIS_ShipTypeText(code));
+            QCOMPARE(AIS_NavStatusShown(code), AIS_NavStatusText(code));
+            QCOMPARE(AIS_EPFDShown(code), AIS_EPFDText(code));
+        }
+        for (int month = 0; month <= 12; ++month)
+            QCOMPARE(AIS_ETAShown(AIS_ETAText(month, 5, 7, 5)), AIS_ETAText(month, 5, 7, 5));
+        QLocale::setDefault(german);
     }
 
     void eta_data() {

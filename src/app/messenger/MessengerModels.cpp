@@ -77,9 +77,9 @@ QVariant TBuddyTableModel::data(const QModelIndex& index, int role) const {
     case ColBearing:
         return r.InRange ? BearingText(r.Bearing) : QStringLiteral("-");
     case ColSOG:
-        return r.InRange ? AIS_SOGText(r.SOG) : QStringLiteral("-");
+        return r.InRange ? AIS_SOGShown(r.SOG) : QStringLiteral("-");
     case ColCOG:
-        return r.InRange ? AIS_COGText(r.COG) : QStringLiteral("-");
+        return r.InRange ? AIS_COGShown(r.COG) : QStringLiteral("-");
     case ColLastSeen:
         return AgeText(r.LastSeen, m_messenger.now());
     default:

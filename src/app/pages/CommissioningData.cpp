@@ -60,7 +60,7 @@ TCommissioningData GatherCommissioningData(TKoraController& controller,
     c.append({QStringLiteral("Ship name"), orNa(a.SSD.Name)});
     c.append({QStringLiteral("Call sign"), orNa(a.SSD.CallSign)});
     c.append({QStringLiteral("Type of ship"),
-              a.hasVSD ? AIS_ShipTypeText(a.VSD.ShipType) : QStringLiteral("n.a.")});
+              a.hasVSD ? AIS_ShipTypeShown(a.VSD.ShipType) : QStringLiteral("n.a.")});
     const TAIS_GPS_Pos& pos = a.SSD.GPS_AntPos;
     c.append({QStringLiteral("GNSS antenna A / B / C / D"),
               a.hasSSD ? QStringLiteral("%1 / %2 / %3 / %4 m").arg(pos.A, pos.B, pos.C, pos.D)

@@ -139,13 +139,13 @@ void TGnssPage::showRmc(const TNMEA_RMC& rmc) {
     TRmcShown& last = m_rmcShown;
     const bool latNa = rmc.iLat == AIS_NA_LAT, lonNa = rmc.iLon == AIS_NA_LON;
     if (!last.any || latNa != last.latNa || (!latNa && rmc.sLat != last.lat))
-        v.lat = latNa ? QStringLiteral("n.a.") : AIS_LatText(rmc.sLat);
+        v.lat = latNa ? QStringLiteral("n.a.") : AIS_LatShown(rmc.sLat);
     if (!last.any || lonNa != last.lonNa || (!lonNa && rmc.sLon != last.lon))
-        v.lon = lonNa ? QStringLiteral("n.a.") : AIS_LonText(rmc.sLon);
+        v.lon = lonNa ? QStringLiteral("n.a.") : AIS_LonShown(rmc.sLon);
     const QTime utc = rmc.DateTime.isValid() ? rmc.DateTime.time() : QTime();
     if (!last.any || utc != last.utc) v.utc = ClockText(utc);
-    if (!last.any || rmc.SOG != last.sog) v.sog = AIS_SOGText(rmc.SOG);
-    if (!last.any || rmc.COG != last.cog) v.cog = AIS_COGText(rmc.COG);
+    if (!last.any || rmc.SOG != last.sog) v.sog = AIS_SOGShown(rmc.SOG);
+    if (!last.any || rmc.COG != last.cog) v.cog = AIS_COGShown(rmc.COG);
     last = {rmc.sLat, rmc.sLon, utc, rmc.SOG, rmc.COG, latNa, lonNa, true};
     // Every position report puts the interference indicator out; a hardware report lights it.
     m_hw.indicatorLit = false;

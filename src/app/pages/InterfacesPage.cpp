@@ -73,7 +73,8 @@ const TRoutingGrid& TInterfacesPage::grid() const {
 
 QStringList TInterfacesPage::FilterItems(int list) const {
     const TKORA_Setting& s = m_controller.KORA_Setting;
-    QStringList items = list == 0 ? s.TargetRange1() : s.TargetRange2();
+    QStringList items =
+        TKORA_Setting::Shown(list == 0 ? s.TargetRange1() : s.TargetRange2());
     // The transponder's "no limit" has no range of its own; it is offered so that a unit set
     // that way keeps its setting when the page is saved.
     items << QStringLiteral("no limit");

@@ -213,7 +213,7 @@ QStringList TMapPage::TargetInfo(std::int32_t mmsi) const {
         QStringLiteral("MMSI %1").arg(mmsi, 9, 10, QLatin1Char('0')),
         QStringLiteral("Distance %1, bearing %2")
             .arg(ShipListDistanceText(t->Item.Distance), ShipListBearingText(t->Item.Bearing)),
-        QStringLiteral("SOG %1, COG %2").arg(AIS_SOGText(s.SOG), AIS_COGText(s.COG)),
+        QStringLiteral("SOG %1, COG %2").arg(AIS_SOGShown(s.SOG), AIS_COGShown(s.COG)),
         QStringLiteral("CPA %1").arg(FOwnPositionKnown ? ShipListCpaText(t->Item)
                                                        : QStringLiteral("not available")),
     };

@@ -61,7 +61,7 @@ void TSentDataPage::Show(const TOwnReport& report) {
         m_static.shipName = orDash(a->sName);
     } else if (const auto* b = std::get_if<TAIS_Msg24B>(&report.msg)) {
         m_m24 = 0;
-        m_static.shipType = AIS_ShipTypeText(b->iShipType);
+        m_static.shipType = AIS_ShipTypeShown(b->iShipType);
         m_static.vendorId = b->sVendorID;
         m_static.callSign = orDash(b->sCallSign);
         m_static.a = b->GPS_AntPos.A + QStringLiteral(" m");

@@ -13,7 +13,7 @@ QString ShipListCountText(qsizetype count) {
 }
 
 QString ShipListDistanceText(std::int32_t tenths) {
-    return tenths < 0 ? QStringLiteral("-") : AIS_TenthsText(tenths) + QStringLiteral(" nm");
+    return tenths < 0 ? QStringLiteral("-") : AIS_TenthsShown(tenths) + QStringLiteral(" nm");
 }
 
 QString ShipListBearingText(std::int32_t degrees) {
@@ -53,17 +53,17 @@ TTargetInfo MakeTargetInfo(const TShipSortListItem& item, const TAIS2_ShipInfo& 
         QStringLiteral("MMSI: %1").arg(m, 9, 10, QLatin1Char('0')),
         QStringLiteral("Call-Sign: ") + t.CallSign,
         QStringLiteral("Destination: ") + t.Destination,
-        QStringLiteral("ETA: ") + t.ETA,
-        QStringLiteral("Type: ") + AIS_ShipTypeText(t.ShipsType),
+        QStringLiteral("ETA: ") + AIS_ETAShown(t.ETA),
+        QStringLiteral("Type: ") + AIS_ShipTypeShown(t.ShipsType),
         QStringLiteral("Size: %1 x %2 m").arg(t.Dimension.Laenge, t.Dimension.Breite),
-        QStringLiteral("Draught: ") + AIS_DraughtText(t.Draught),
-        QStringLiteral("Status: ") + AIS_NavStatusText(t.NavStatus),
+        QStringLiteral("Draught: ") + AIS_DraughtShown(t.Draught),
+        QStringLiteral("Status: ") + AIS_NavStatusShown(t.NavStatus),
     };
-    info.Lat = AIS_LatIntText(t.Lat);
-    info.Lon = AIS_LonIntText(t.Lon);
-    info.SOG = AIS_SOGText(t.SOG);
-    info.COG = AIS_COGText(t.COG);
-    info.TH = AIS_THText(t.TH);
+    info.Lat = AIS_LatIntShown(t.Lat);
+    info.Lon = AIS_LonIntShown(t.Lon);
+    info.SOG = AIS_SOGShown(t.SOG);
+    info.COG = AIS_COGShown(t.COG);
+    info.TH = AIS_THShown(t.TH);
     info.Dist = ShipListDistanceText(item.Distance);
     info.Bearing = ShipListBearingText(item.Bearing);
     info.LastReport = Seconds2MinSec(item.TimeFromLastReport);
