@@ -7,6 +7,7 @@
 #include "codec/CommandSet.h"
 #include "device/KoraSetting.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QStringList>
 #include <algorithm>
@@ -130,7 +131,7 @@ QString ConfigValueRefusal(const TConfigField& field, const QJsonValue& value) {
     }
     if (reason.isEmpty()) return {};
     return QStringLiteral("%1 / %2: %3")
-        .arg(ConfigGroupTitle(field.group), QString::fromLatin1(field.label), reason);
+        .arg(ConfigGroupTitle(field.group), ConfigFieldLabel(field), reason);
 }
 
 QJsonValue FitConfigValue(const TConfigField& field, const QJsonValue& fileValue,
@@ -156,10 +157,12 @@ QJsonValue FitConfigValue(const TConfigField& field, const QJsonValue& fileValue
     if (note) {
         QStringList parts;
         if (!ignored.isEmpty())
-            parts << QStringLiteral("ignored, this transponder has no such route: to %1")
+            parts << QCoreApplication::translate(
+                         "ConfigRules", "ignored, this transponder has no such route: to %1")
                          .arg(columnNames(grid, ignored));
         if (!kept.isEmpty())
-            parts << QStringLiteral("always routed on this transponder: to %1")
+            parts << QCoreApplication::translate("ConfigRules",
+                                                 "always routed on this transponder: to %1")
                          .arg(columnNames(grid, kept));
         *note = parts.join(u"; ");
     }
@@ -178,10 +181,9 @@ QString ConfigValueShown(const TConfigField& field, const QJsonValue& value) {
         // metres the tab programs beside them.
         const QJsonObject o = value.toObject();
         const int meters = MetersFromCPA(o.value("distance").toInt());
-        return QStringLiteral("%1, %2 (%3 m), %4 min")
-            .arg(o.value("enabled").toBool() ? QStringLiteral("on") : QStringLiteral("off"),
-                 CpaMilesText(meters), QString::number(meters),
-                 QString::number(o.value("time").toInt()));
+        return QCoreApplication::translate("ConfigRules", "%1, %2 (%3 m), %4 min")
+            .arg(ConfigOnOffText(o.value("enabled").toBool()), CpaMilesText(meters),
+                 QString::number(meters), QString::number(o.value("time").toInt()));
     }
     return ConfigValueText(value);
 }
