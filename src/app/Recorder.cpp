@@ -45,12 +45,13 @@ QString TRecorder::DefaultFileName(const QString& folder, const QDateTime& when)
 
 QString TRecorder::StatusText() const {
     if (!Recording()) return tr("Not recording.");
-    // Sizes and counts in the user's locale (a decimal comma in German).
-    const QLocale locale;
+    // The size with the user's decimal sign (a comma in German), without thousands separators.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString size =
         locale.formattedDataSize(m_fileBytes, 1, QLocale::DataSizeTraditionalFormat);
     return tr("Recording to %1: %2, %3 lines")
-        .arg(QFileInfo(m_fileName).fileName(), size, locale.toString(m_lines));
+        .arg(QFileInfo(m_fileName).fileName(), size, QString::number(m_lines));
 }
 
 QByteArray TRecorder::Stamped(const QByteArray& line, qint64 unixSeconds) {

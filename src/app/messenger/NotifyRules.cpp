@@ -53,8 +53,11 @@ void TBuddyWatch::Seed(std::int32_t mmsi, const QDateTime& lastSeen) {
 }
 
 QString NmText(std::int32_t tenths) {
+    // The user's decimal sign, without thousands separators (as the figures always read).
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return QCoreApplication::translate("NotifyRules", "%1 nm")
-        .arg(QLocale().toString(tenths / 10.0, 'f', 1));
+        .arg(locale.toString(tenths / 10.0, 'f', 1));
 }
 
 QString BuddyInRangeText(const QString& name, std::int32_t distance, std::int32_t bearing) {
