@@ -64,6 +64,78 @@
         <source>off</source>
         <translation>aus</translation>
     </message>
+    <message>
+        <source>baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>nach</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>limit1</source>
+        <translation>Grenze 1</translation>
+    </message>
+    <message>
+        <source>limit2</source>
+        <translation>Grenze 2</translation>
+    </message>
+    <message>
+        <source>filter1</source>
+        <translation>Filter 1</translation>
+    </message>
+    <message>
+        <source>filter2</source>
+        <translation>Filter 2</translation>
+    </message>
+    <message>
+        <source>ssid</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>logging</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>rmc</source>
+        <translation>RMC</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>JsonStore</name>

@@ -360,6 +360,27 @@ bool ConfigValuesEqual(const TConfigField& field, const QJsonValue& a, const QJs
     return field.apply(x, a) && field.apply(y, b) && x == y;
 }
 
+namespace {
+
+// The keys of the file's values that the comparison shows, in the user's words. Other keys (the
+// ports' names) read the same in every language.
+constexpr const char* kShownKeys[] = {
+    QT_TRANSLATE_NOOP("ConfigValue", "baud"),     QT_TRANSLATE_NOOP("ConfigValue", "to"),
+    QT_TRANSLATE_NOOP("ConfigValue", "enabled"),  QT_TRANSLATE_NOOP("ConfigValue", "radius"),
+    QT_TRANSLATE_NOOP("ConfigValue", "distance"), QT_TRANSLATE_NOOP("ConfigValue", "time"),
+    QT_TRANSLATE_NOOP("ConfigValue", "limit1"),   QT_TRANSLATE_NOOP("ConfigValue", "limit2"),
+    QT_TRANSLATE_NOOP("ConfigValue", "filter1"),  QT_TRANSLATE_NOOP("ConfigValue", "filter2"),
+    QT_TRANSLATE_NOOP("ConfigValue", "ssid"),     QT_TRANSLATE_NOOP("ConfigValue", "password"),
+};
+
+QString keyShown(const QString& key) {
+    for (const char* k : kShownKeys)
+        if (key == QLatin1String(k)) return QCoreApplication::translate("ConfigValue", k);
+    return key;
+}
+
+} // namespace
+
 QString ConfigOnOffText(bool on) {
     return on ? QCoreApplication::translate("ConfigValue", "on")
               : QCoreApplication::translate("ConfigValue", "off");
@@ -384,7 +405,7 @@ QString ConfigValueText(const QJsonValue& value) {
         QStringList parts;
         for (auto it = o.begin(); it != o.end(); ++it) {
             const QString text = ConfigValueText(it.value());
-            parts << it.key() + u' ' + (text.isEmpty() ? QStringLiteral("-") : text);
+            parts << keyShown(it.key()) + u' ' + (text.isEmpty() ? QStringLiteral("-") : text);
         }
         return parts.join(u"; ");
     }

@@ -169,7 +169,32 @@ QJsonValue FitConfigValue(const TConfigField& field, const QJsonValue& fileValue
     return value;
 }
 
+namespace {
+
+// The words of the file's SD card use and GNSS sentences, as the user reads them.
+constexpr const char* kShownWords[] = {
+    QT_TRANSLATE_NOOP("ConfigValue", "drive"), QT_TRANSLATE_NOOP("ConfigValue", "logging"),
+    QT_TRANSLATE_NOOP("ConfigValue", "all"),   QT_TRANSLATE_NOOP("ConfigValue", "rmc"),
+    QT_TRANSLATE_NOOP("ConfigValue", "normal"), QT_TRANSLATE_NOOP("ConfigValue", "none"),
+};
+
+QJsonValue wordShown(const QJsonValue& value) {
+    for (const char* w : kShownWords)
+        if (value.toString() == QLatin1String(w))
+            return QCoreApplication::translate("ConfigValue", w);
+    return value;
+}
+
+} // namespace
+
 QString ConfigValueShown(const TConfigField& field, const QJsonValue& value) {
+    if (is(field, "sdCard", "mode") && value.isString()) return wordShown(value).toString();
+    if (field.group == TConfigGroup::Gnss && value.isObject()) {
+        QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            it.value() = wordShown(it.value());
+        return ConfigValueText(o);
+    }
     if (is(field, "wifi", "accessPointPassword") && value.isString()) return mask(value.toString());
     if (is(field, "wifi", "station") && value.isObject()) {
         QJsonObject o = value.toObject();
