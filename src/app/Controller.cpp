@@ -36,7 +36,7 @@ TKoraController::TKoraController(TControllerOptions options, QObject* parent)
     host.sendSetting = [this](TScanReq item) { return m_sender.SendSetting(item).error; };
     host.outcome = [this](int tabQueue) { outcome(tabQueue); };
     host.pathBeginAllowed = [this] { return bStationLinkUp && UDPHost == "192.168.2.1"; };
-    host.settingRefused = [this](const QString& reason) { emit popup("Error!", reason); };
+    host.settingRefused = [this](const QString& reason) { emit popup(tr("Error!"), reason); };
     m_sequencer = new TSequencer(std::move(host), this);
 
     m_sender.setEcho([this](const QString& line) { emit adminTerminalLine(line); });
@@ -59,18 +59,18 @@ TKoraController::TKoraController(TControllerOptions options, QObject* parent)
             &TKoraController::receiveBytesLine);
     connect(m_tcp, &Link::opened, this, [this] {
         m_tcpOpened = true;
-        log("Open WiFi-Port.");
-        log("Thread started.");
+        log(tr("Open WiFi-Port."));
+        log(tr("Thread started."));
         RequestGeneralConfiguration();
     });
     connect(m_tcp, &Link::errorOccurred, this, [this](const QString& message) {
         if (!m_tcpOpened) {
-            log("Exception while connecting: " + message);
+            log(tr("Exception while connecting: %1").arg(message));
             SetConnectionState(0);
             return;
         }
         m_tcpOpened = false;
-        log("EThread: " + message);
+        log(tr("EThread: %1").arg(message));
         connectionLost();
     });
     connect(m_tcp, &Link::closed, this, [this] { m_tcpOpened = false; });

@@ -2,6 +2,7 @@
 // window states, the read-out groups and their outcomes, and the one-second clock.
 
 #include "app/Controller.h"
+#include "app/ControllerTexts.h"
 #include "app/HandOver.h"
 #include "app/PacedSequences.h"
 #include "app/pages/ConnectionTexts.h"
@@ -11,20 +12,28 @@
 #include "link/TcpLink.h"
 #include "link/UdpLink.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QSettings>
 
-namespace {
+// --- texts -----------------------------------------------------------------------------------
 
-const QString kNotResponding = "Kora is not responding!\r\nPlease try another port";
-const QString kLimitedInformation =
-    "No or limited information!\r\n[AIS ship list only.]\r\nFor full function set Output 1 to "
-    "38400 baud via USB & Notebook.";
-const QString kNoResponse =
-    "No Response. Please check WIFI connection, host and port. Then try again.";
+QString ControllerTexts::ProgrammingSucceeded() {
+    return QCoreApplication::translate("TKoraController", "Programming successful.");
+}
 
-} // namespace
+QString ControllerTexts::ProgrammingFailed() {
+    return QCoreApplication::translate("TKoraController", "FAIL: Programming failed!");
+}
+
+QString ControllerTexts::ErrorTitle() {
+    return QCoreApplication::translate("TKoraController", "Error!");
+}
+
+QString ControllerTexts::InformationTitle() {
+    return QCoreApplication::translate("TKoraController", "Information");
+}
 
 // --- sending ---------------------------------------------------------------------------------
 
@@ -84,7 +93,7 @@ void TKoraController::SetConnectionState(int state) {
     case 2:
         if (m_udp->isOpen()) bUDP_Connected = true;
         bConnecting = false;
-        log("--- Connection successfully established! ---");
+        log(tr("--- Connection successfully established! ---"));
         KORA_Connected = true;
         FThreadOverflow = false;
         m_sequencer->TabQueue = 5;
@@ -107,7 +116,7 @@ void TKoraController::SetConnectionState(int state) {
         m_navigationUnlocked = false;
         // A programming job the link took with it ends here, failed: whoever waits for it (a
         // page's Save, a restore) hears it now instead of never.
-        abortProgramming(QStringLiteral("Connection lost: the settings were not programmed."));
+        abortProgramming(tr("Connection lost: the settings were not programmed."));
         emit connectionStateChanged(0);
         // The Connection page, with its port choice and its log, also after a failed attempt;
         // only the start-up stays on the start page.
@@ -148,13 +157,13 @@ void TKoraController::ConnectClicked() {
     if (bFactoryResetRunning) return;
     if (!UsbSelected && !KORA_Connected && !bConnecting) {
         if (HostText.trimmed().isEmpty()) {
-            emit popup("Information", "Choose or type a host first");
+            emit popup(tr("Information"), tr("Choose or type a host first"));
             return;
         }
         // A second-generation module has its port preset; the first generation's link needs
         // one typed ("no port" is 1).
         if (!NINA_IPs.contains(HostText) && PortValue == 1) {
-            emit popup("Information", "Choose or type a port first");
+            emit popup(tr("Information"), tr("Choose or type a port first"));
             return;
         }
     }
@@ -183,13 +192,13 @@ void TKoraController::HandleConnectUSB(bool goodbye) {
     emit connectionLogCleared();
     m_sender.setLink(m_serial);
     if (!m_serial->open(SerialLink::DeviceNameForPort(ComPortDevice))) {
-        connectFailed("Error!",
+        connectFailed(tr("Error!"),
                       SerialOpenFailureText(m_serial->openFailure(), m_serial->failedDevice(),
                                             m_serial->portUsers()));
         SetConnectionState(0);
         return;
     }
-    log("Open COM-Port.");
+    log(tr("Open COM-Port."));
     if (m_options.rememberPort)
         QSettings().setValue(QStringLiteral("connection/lastPort"), ComPortDevice);
     SetConnectionState(1);
@@ -202,8 +211,8 @@ QString TKoraController::LastComPort() const {
 
 void TKoraController::serialOpened() {
     if (bFactoryResetRunning || bModuleResetPending) return; // the port serves only that operation
-    log("Device connected by USB");
-    log("Thread started.");
+    log(tr("Device connected by USB"));
+    log(tr("Thread started."));
     RequestGeneralConfiguration();
 }
 
@@ -222,12 +231,12 @@ void TKoraController::HandleDisconnectUSB(bool goodbye) {
     }
     m_steps->add([this] {
         if (m_serial->isOpen()) {
-            log("Stop Thread.");
-            log("Thread End");
+            log(tr("Stop Thread."));
+            log(tr("Thread End"));
             m_serial->clearInput();
             m_serial->close();
         }
-        log("Port closed.");
+        log(tr("Port closed."));
         if (!bModuleResetPending) SetConnectionState(0);
     });
 }
@@ -236,7 +245,7 @@ void TKoraController::HandleDisconnectUSB(bool goodbye) {
 
 void TKoraController::HandleConnectWiFi_TCP(bool goodbye) {
     if (HostText.isEmpty() || PortValue == 1) {
-        if (KORA_Connected) emit popup("Error!", "Please enter host and port!");
+        if (KORA_Connected) emit popup(tr("Error!"), tr("Please enter host and port!"));
         return;
     }
     if (KORA_Connected) {
@@ -247,7 +256,7 @@ void TKoraController::HandleConnectWiFi_TCP(bool goodbye) {
     emit connectionLogCleared();
     SetConnectionState(1);
     if (m_tcp->isOpen() || m_tcp->isConnecting()) {
-        emit connectionLogPrepended("Already connected. Try again.");
+        emit connectionLogPrepended(tr("Already connected. Try again."));
         cancelAttempt();
         m_tcp->close();
         SetConnectionState(0);
@@ -269,7 +278,7 @@ void TKoraController::connectionLost() {
 
 void TKoraController::WIFI_Terminate() {
     if (m_tcp->isOpen()) {
-        log("Stop Thread.");
+        log(tr("Stop Thread."));
         m_tcp->close();
     }
     SetConnectionState(0);
@@ -285,7 +294,7 @@ void TKoraController::HandleDisconnectWiFi_TCP(bool goodbye) {
     }
     m_steps->add([this] {
         WIFI_Terminate();
-        log("WiFi disconnected.");
+        log(tr("WiFi disconnected."));
     });
 }
 
@@ -299,8 +308,9 @@ void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
         return;
     }
     if (HostText.isEmpty() || PortValue == 1) {
-        emit popup("Error!", "No Kora devices discovered. Please check if your device is powered "
-                             "and rescan or enter host and port manually!");
+        emit popup(tr("Error!"),
+                   tr("No Kora devices discovered. Please check if your device is powered and "
+                      "rescan or enter host and port manually!"));
         return;
     }
     if (KORA_Connected) {
@@ -311,7 +321,7 @@ void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
     UDPHost = HostText.section(' ', 0, 0);
     const QHostAddress host(UDPHost);
     if (host.isNull() || host.protocol() != QAbstractSocket::IPv4Protocol) {
-        emit popup("Error!", UDPHost + " ist keine gültige IP Adresse!");
+        emit popup(tr("Error!"), tr("%1 is not a valid IP address!").arg(UDPHost));
         HandleDisconnectWiFi_UDP(false);
         return;
     }
@@ -331,13 +341,13 @@ void TKoraController::HandleConnectWiFi_UDP(bool goodbye) {
     const bool opened = m_udp->open(host, m_options.udpSendPort, bind);
     delete failure;
     if (!opened) {
-        connectFailed("Error!", "Connection not available.\r" + error);
+        connectFailed(tr("Error!"), tr("Connection not available.\r%1").arg(error));
         HandleDisconnectWiFi_UDP(false);
         return;
     }
     m_steps->wait(200).add([this] {
         if (m_udp->isOpen()) {
-            log("UDP Server started.");
+            log(tr("UDP Server started."));
             RequestGeneralConfiguration();
         }
     });
@@ -376,7 +386,7 @@ void TKoraController::HandleDisconnectWiFi_UDP(bool goodbye) {
         },
         100);
     m_steps->add([this] {
-        log("WiFi disconnected.");
+        log(tr("WiFi disconnected."));
         SetConnectionState(0);
     });
 }
@@ -389,7 +399,7 @@ void TKoraController::RequestGeneralConfiguration() {
     m_sequencer->ScanProc.InitialScan = true;
     // What a unit reports is this unit's only from now on.
     Answers.answered.clear();
-    log("1. Requesting \"General Configuration\" ...");
+    log(tr("1. Requesting \"General Configuration\" ..."));
     if (m_udp->isOpen()) {
         m_sequencer->bSendRestart = true;
         m_sequencer->bSendConfBegin = true;
@@ -401,7 +411,7 @@ void TKoraController::RequestGeneralConfiguration() {
 void TKoraController::RequestStaticData() {
     using enum TScanReq;
     m_sequencer->TabQueue = 2;
-    log("2. Requesting \"Static Data\" ...");
+    log(tr("2. Requesting \"Static Data\" ..."));
     m_sequencer->StartJob(
         {REQ_SSD, REQ_VSD, REQ_MMSI, REQ_VER, REQ_CPA, REQ_PRODDATE, REQ_ANCHOR, REQ_LED}, false,
         200);
@@ -411,7 +421,7 @@ void TKoraController::RequestInterfaceSettings() {
     using enum TScanReq;
     m_sequencer->TabQueue = 3;
     if (m_page.main != TMainPage::Connection) return;
-    log("3. Requesting \"Interface Settings\" ...");
+    log(tr("3. Requesting \"Interface Settings\" ..."));
     TReqSet job = DeviceType == dgKORAS_2G
                       ? TReqSet{REQ_NMEA1, REQ_NMEA2,  REQ_USB, REQ_WIFI, REQ_AIS,
                                 REQ_ALM,   REQ_NDFILT, REQ_SIL, REQ_SAIS, REQ_VERM}
@@ -425,7 +435,7 @@ void TKoraController::RequestWiFiSettings() {
     using enum TScanReq;
     m_sequencer->TabQueue = 4;
     if (m_page.main != TMainPage::Connection) return;
-    log("4. Requesting \"WiFi Settings\" ...");
+    log(tr("4. Requesting \"WiFi Settings\" ..."));
     const bool udp = m_udp->isOpen();
     TReqSet job = udp && bConnectedOverRouter
                       ? TReqSet{REQ_WIFIST, REQ_WIFIAP, REQ_MIOT}
@@ -514,7 +524,7 @@ void TKoraController::abortProgramming(const QString& text) {
     m_sequencer->Stop();
     m_sequencer->ScanProc.Saving = false;
     m_sequencer->ScanProc.Job.clear();
-    if (!QuietProgramming && !text.isEmpty()) emit popup("Error!", text);
+    if (!QuietProgramming && !text.isEmpty()) emit popup(tr("Error!"), text);
     emit programmingFinished(false);
 }
 
@@ -522,11 +532,13 @@ void TKoraController::outcome(int tabQueue) {
     TScanProc& p = m_sequencer->ScanProc;
     const auto readoutFailed = [this] {
         if (UsbSelected) {
-            connectFailed("Error!", kNotResponding);
+            connectFailed(tr("Error!"), tr("Kora is not responding!\r\nPlease try another port"));
             HandleConnectUSB(false);
             return;
         }
-        connectFailed("Information", kLimitedInformation);
+        connectFailed(tr("Information"),
+                      tr("No or limited information!\r\n[AIS ship list only.]\r\nFor full "
+                         "function set Output 1 to 38400 baud via USB & Notebook."));
         if (m_udp->isOpen())
             HandleDisconnectWiFi_UDP(false);
         else
@@ -553,7 +565,8 @@ void TKoraController::outcome(int tabQueue) {
                 RequestWiFiSettings();
             return;
         }
-        connectFailed("Error!", kNoResponse);
+        connectFailed(tr("Error!"), tr("No Response. Please check WIFI connection, host and port. "
+                                       "Then try again."));
         if (UsbSelected) HandleDisconnectUSB(false);
         if (m_udp->isOpen())
             HandleDisconnectWiFi_UDP(false);
@@ -577,9 +590,9 @@ void TKoraController::outcome(int tabQueue) {
             if (m_sequencer->bMQTTConfigSent) m_sequencer->bSendRestart = true;
             if (!QuietProgramming) {
                 if (p.Success)
-                    emit popup("Information", "Programming successful.");
+                    emit popup(tr("Information"), ControllerTexts::ProgrammingSucceeded());
                 else
-                    emit popup("Error!", "FAIL: Programming failed!");
+                    emit popup(tr("Error!"), ControllerTexts::ProgrammingFailed());
             }
             emit programmingFinished(p.Success);
         }
@@ -613,7 +626,7 @@ void TKoraController::ClockTick() {
         m_taskPool->FindFreeSlot() == TTaskPool::FMaxTask &&
         m_poolFullSince.elapsed() >= m_options.unresponsiveAfterMs) {
         WIFI_Unresponsive = true;
-        emit popup("Error!", "Device unresponsive. Please terminate App and restart!");
+        emit popup(tr("Error!"), tr("Device unresponsive. Please terminate App and restart!"));
         SetConnectionState(0);
     }
 
@@ -621,7 +634,7 @@ void TKoraController::ClockTick() {
     for (quint64 n : m_taskPool->FThreadUse())
         use += QString::number(n) + ", ";
     if (!m_backlog.empty() || m_droppedLines > 0)
-        use += QString("waiting %1, dropped %2").arg(m_backlog.size()).arg(m_droppedLines);
+        use += tr("waiting %1, dropped %2").arg(m_backlog.size()).arg(m_droppedLines);
     emit connectionTerminalCleared();
     emit connectionTerminalLine(use);
     emit clockTicked();
@@ -669,7 +682,7 @@ bool TKoraController::RequestClose(std::function<void()> finished) {
     // The goodbye on every open link, from the next turn of the event loop on.
     auto goodbyes = [this, finished] {
         if (m_serial->isOpen()) {
-            m_steps->add([this] { log("Stop Thread."); });
+            m_steps->add([this] { log(tr("Stop Thread.")); });
             queuePaced(m_serial, Paced::SerialTcpClose);
             const bool wifiTab =
                 m_page.main == TMainPage::Setup &&

@@ -13,10 +13,6 @@
 
 namespace {
 
-const QString kResetNotSent =
-    "The factory reset could not be sent to the transponder. Please check the connection and "
-    "try again.";
-
 constexpr int kAfterDisconnectMs = 2000; // the unit settles after the link dropped
 constexpr int kAroundWriteMs = 200;
 constexpr int kBeforeEndMs = 1000;
@@ -71,7 +67,10 @@ void TKoraController::ResetDevice() {
     m_steps->wait(kBeforeEndMs);
     m_steps->add([this, failed] {
         bFactoryResetRunning = false;
-        if (*failed) emit popup("Error!", kResetNotSent);
+        if (*failed)
+            emit popup(tr("Error!"), tr("The factory reset could not be sent to the "
+                                        "transponder. Please check the connection and try "
+                                        "again."));
         // The unit comes back with its factory network settings: the host entered is stale.
         HostText.clear();
         emit hostEntryCleared();

@@ -12,6 +12,6 @@ bool TKoraController::ReopenSerialForModule() {
     if (m_serial->isOpen()) return true;
     m_sender.setLink(m_serial);
     if (!m_serial->open(SerialLink::DeviceNameForPort(ComPortDevice))) return false;
-    log("Open COM-Port.");
+    log(tr("Open COM-Port."));
     return true;
 }

@@ -44,12 +44,14 @@ QString TRecorder::DefaultFileName(const QString& folder, const QDateTime& when)
 }
 
 QString TRecorder::StatusText() const {
-    if (!Recording()) return QStringLiteral("Not recording.");
+    if (!Recording()) return tr("Not recording.");
+    // The size with the user's decimal sign (a comma in German), without thousands separators.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString size =
-        QLocale::c().formattedDataSize(m_fileBytes, 1, QLocale::DataSizeTraditionalFormat);
-    return QStringLiteral("Recording to %1: %2, %3 lines")
-        .arg(QFileInfo(m_fileName).fileName(), size)
-        .arg(m_lines);
+        locale.formattedDataSize(m_fileBytes, 1, QLocale::DataSizeTraditionalFormat);
+    return tr("Recording to %1: %2, %3 lines")
+        .arg(QFileInfo(m_fileName).fileName(), size, QString::number(m_lines));
 }
 
 QByteArray TRecorder::Stamped(const QByteArray& line, qint64 unixSeconds) {
@@ -70,8 +72,7 @@ bool TRecorder::Start(const TRecorderOptions& options, QString* error) {
     m_pending.clear();
     QString reason;
     if (!openPart(&reason)) {
-        if (error)
-            *error = QStringLiteral("Cannot record to %1: %2").arg(m_file.fileName(), reason);
+        if (error) *error = tr("Cannot record to %1: %2").arg(m_file.fileName(), reason);
         return false;
     }
     m_flushTimer.start();
@@ -122,7 +123,7 @@ void TRecorder::RecordLine(const QByteArray& line) {
             m_file.close();
             QString reason;
             if (!openPart(&reason)) {
-                fail(QStringLiteral("Recording stopped: %1 could not be created (%2).")
+                fail(tr("Recording stopped: %1 could not be created (%2).")
                          .arg(m_file.fileName(), reason));
                 return;
             }
@@ -140,7 +141,7 @@ bool TRecorder::writePending() {
     if (!m_pending.isEmpty()) {
         const qint64 written = m_file.write(m_pending);
         if (written != m_pending.size()) {
-            fail(QStringLiteral("Recording stopped: %1 could not be written (%2).")
+            fail(tr("Recording stopped: %1 could not be written (%2).")
                      .arg(m_fileName, m_file.errorString()));
             return false;
         }
@@ -148,7 +149,7 @@ bool TRecorder::writePending() {
     }
     // A sync that failed since the last write (the medium gone) ends the recording too.
     if (const int error = m_sync->error.exchange(0)) {
-        fail(QStringLiteral("Recording stopped: %1 could not be written (%2).")
+        fail(tr("Recording stopped: %1 could not be written (%2).")
                  .arg(m_fileName, QString::fromLocal8Bit(std::strerror(error))));
         return false;
     }

@@ -286,6 +286,9 @@ void TestConfigBackup::anotherModelGetsOnlyItsGroups() {
     const TRestorePlan plan = MakeRestorePlan(file, ConfigSourceOf(*target.ctl), target.ctl->KORA_Setting,
                                               target.ctl->DeviceType, target.ctl->DeviceLAN);
     for (const TRestoreRow& row : plan.rows) {
+        // The window leaves out the rows that only say the file lacks the setting, by the flag
+        // (the note is translated); a setting the file holds always keeps its row.
+        QVERIFY2(row.notInFile == file.value(*row.field).isUndefined(), row.field->key);
         const bool foreign = row.field->group == TConfigGroup::WiFi ||
                              row.field->group == TConfigGroup::Cloud;
         if (foreign && !file.value(*row.field).isUndefined()) { // passwords are left out

@@ -2,6 +2,7 @@
 
 #include "app/Controller.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
@@ -156,19 +157,20 @@ bool applyFilters(S& s, const V& v) {
 // --- the table -------------------------------------------------------------------------------
 
 const TConfigField kFields[] = {
-    {TConfigGroup::Static, "mmsi", "MMSI", R::REQ_MMSI,
+    {TConfigGroup::Static, "mmsi", QT_TRANSLATE_NOOP("TConfigField", "MMSI"), R::REQ_MMSI,
      [](const C& c) -> V { return c.answers.MMSI.sMMSI; },
      [](S& s, const V& v) { return asText(v, 9, s.MMSI); }},
-    {TConfigGroup::Static, "shipName", "Ship name", R::REQ_SSD,
+    {TConfigGroup::Static, "shipName", QT_TRANSLATE_NOOP("TConfigField", "Ship name"), R::REQ_SSD,
      [](const C& c) -> V { return c.answers.SSD.Name; },
      [](S& s, const V& v) { return asText(v, 20, s.ShipsName); }},
-    {TConfigGroup::Static, "callSign", "Call sign", R::REQ_SSD,
+    {TConfigGroup::Static, "callSign", QT_TRANSLATE_NOOP("TConfigField", "Call sign"), R::REQ_SSD,
      [](const C& c) -> V { return c.answers.SSD.CallSign; },
      [](S& s, const V& v) { return asText(v, 7, s.CallSign); }},
-    {TConfigGroup::Static, "shipType", "Vessel type", R::REQ_VSD,
+    {TConfigGroup::Static, "shipType", QT_TRANSLATE_NOOP("TConfigField", "Vessel type"), R::REQ_VSD,
      [](const C& c) -> V { return c.answers.VSD.ShipType; },
      [](S& s, const V& v) { return asInt(v, 0, 99, s.ShipTypItem); }},
-    {TConfigGroup::Static, "antenna", "GPS antenna position A, B, C, D (m)", R::REQ_SSD,
+    {TConfigGroup::Static, "antenna",
+     QT_TRANSLATE_NOOP("TConfigField", "GPS antenna position A, B, C, D (m)"), R::REQ_SSD,
      [](const C& c) -> V {
          const TAIS_GPS_Pos& p = c.answers.SSD.GPS_AntPos;
          return QJsonArray{p.A.toInt(), p.B.toInt(), p.C.toInt(), p.D.toInt()};
@@ -186,39 +188,43 @@ const TConfigField kFields[] = {
          return true;
      }},
 
-    {TConfigGroup::Routing, "nmea1", "NMEA 1 port", R::REQ_NMEA1,
+    {TConfigGroup::Routing, "nmea1", QT_TRANSLATE_NOOP("TConfigField", "NMEA 1 port"), R::REQ_NMEA1,
      [](const C& c) { return readPort(c.reported.NMEA1_Output, true); },
      [](S& s, const V& v) { return applyPort(s.NMEA1_Output, v, true); }},
-    {TConfigGroup::Routing, "nmea2", "NMEA 2 port", R::REQ_NMEA2,
+    {TConfigGroup::Routing, "nmea2", QT_TRANSLATE_NOOP("TConfigField", "NMEA 2 port"), R::REQ_NMEA2,
      [](const C& c) { return readPort(c.reported.NMEA2_Output, true); },
      [](S& s, const V& v) { return applyPort(s.NMEA2_Output, v, true); }},
-    {TConfigGroup::Routing, "nmea3", "NMEA 3 port", R::REQ_MUX,
+    {TConfigGroup::Routing, "nmea3", QT_TRANSLATE_NOOP("TConfigField", "NMEA 3 port"), R::REQ_MUX,
      [](const C& c) { return readPort(c.reported.NMEA3_Output, true); },
      [](S& s, const V& v) { return applyPort(s.NMEA3_Output, v, true); }},
-    {TConfigGroup::Routing, "usb", "USB", R::REQ_USB,
+    {TConfigGroup::Routing, "usb", QT_TRANSLATE_NOOP("TConfigField", "USB"), R::REQ_USB,
      [](const C& c) { return readPort(c.reported.USB_Output, false); },
      [](S& s, const V& v) { return applyPort(s.USB_Output, v, false); }},
-    {TConfigGroup::Routing, "wifi", "Wi-Fi", R::REQ_WIFI,
+    {TConfigGroup::Routing, "wifi", QT_TRANSLATE_NOOP("TConfigField", "Wi-Fi"), R::REQ_WIFI,
      [](const C& c) { return readPort(c.reported.WIFI_Output, true); },
      [](S& s, const V& v) { return applyPort(s.WIFI_Output, v, true); }},
-    {TConfigGroup::Routing, "ais", "AIS", R::REQ_AIS,
+    {TConfigGroup::Routing, "ais", QT_TRANSLATE_NOOP("TConfigField", "AIS"), R::REQ_AIS,
      [](const C& c) { return readPort(c.reported.AIS_Output, false); },
      [](S& s, const V& v) { return applyPort(s.AIS_Output, v, false); }},
-    {TConfigGroup::Gnss, "gnss", "GNSS sentences", R::REQ_GPS, readGnss, applyGnss},
-    {TConfigGroup::Routing, "distanceFilters", "Target distance filters", R::REQ_NDFILT,
-     readFilters, applyFilters},
+    {TConfigGroup::Gnss, "gnss", QT_TRANSLATE_NOOP("TConfigField", "GNSS sentences"), R::REQ_GPS,
+     readGnss, applyGnss},
+    {TConfigGroup::Routing, "distanceFilters",
+     QT_TRANSLATE_NOOP("TConfigField", "Target distance filters"), R::REQ_NDFILT, readFilters,
+     applyFilters},
 
-    {TConfigGroup::Transmitter, "silent", "Transmitter off (silent mode)", R::REQ_SIL,
+    {TConfigGroup::Transmitter, "silent",
+     QT_TRANSLATE_NOOP("TConfigField", "Transmitter off (silent mode)"), R::REQ_SIL,
      [](const C& c) -> V { return c.reported.Silent.SWenabled; },
      [](S& s, const V& v) { return asBool(v, s.RxOnly_SW); }},
-    {TConfigGroup::Transmitter, "alarmSentences", "Alarm sentences", R::REQ_ALM,
+    {TConfigGroup::Transmitter, "alarmSentences",
+     QT_TRANSLATE_NOOP("TConfigField", "Alarm sentences"), R::REQ_ALM,
      [](const C& c) -> V { return c.reported.Alarm_Output.enabled; },
      [](S& s, const V& v) { return asBool(v, s.ALR_Sentence_en); }},
-    {TConfigGroup::Transmitter, "longRangeAis", "Long-range AIS", R::REQ_SAIS,
-     [](const C& c) -> V { return c.reported.SAIS.enabled; },
+    {TConfigGroup::Transmitter, "longRangeAis", QT_TRANSLATE_NOOP("TConfigField", "Long-range AIS"),
+     R::REQ_SAIS, [](const C& c) -> V { return c.reported.SAIS.enabled; },
      [](S& s, const V& v) { return asBool(v, s.SAIS_en); }},
 
-    {TConfigGroup::Alarms, "cpa", "CPA alarm", R::REQ_CPA,
+    {TConfigGroup::Alarms, "cpa", QT_TRANSLATE_NOOP("TConfigField", "CPA alarm"), R::REQ_CPA,
      [](const C& c) -> V {
          const TNMEA_CPA& r = c.reported.CPA;
          return QJsonObject{{"enabled", r.SWenabled}, {"distance", r.dCPA}, {"time", r.tCPA}};
@@ -229,7 +235,8 @@ const TConfigField kFields[] = {
                 asInt(o.value("distance"), 0, 65535, s.CPA) &&
                 asInt(o.value("time"), 0, 65535, s.TCPA);
      }},
-    {TConfigGroup::Alarms, "anchor", "Anchor watch (on, radius m)", R::REQ_ANCHOR,
+    {TConfigGroup::Alarms, "anchor",
+     QT_TRANSLATE_NOOP("TConfigField", "Anchor watch (on, radius m)"), R::REQ_ANCHOR,
      [](const C& c) -> V {
          const TNMEA_ANCHOR& r = c.reported.Anchor;
          return QJsonObject{{"enabled", r.SWenabled}, {"radius", r.Radius}};
@@ -240,7 +247,7 @@ const TConfigField kFields[] = {
                 asInt(o.value("radius"), 0, 65535, s.AnchorRadius);
      }},
 
-    {TConfigGroup::SdCard, "mode", "SD card use", R::REQ_SD,
+    {TConfigGroup::SdCard, "mode", QT_TRANSLATE_NOOP("TConfigField", "SD card use"), R::REQ_SD,
      [](const C& c) -> V {
          return c.reported.SD_Card.Status == SD_MSD ? QStringLiteral("drive")
                                                     : QStringLiteral("logging");
@@ -254,11 +261,12 @@ const TConfigField kFields[] = {
              return false;
          return true;
      }},
-    {TConfigGroup::SdCard, "logging", "Logging", R::REQ_LOG,
+    {TConfigGroup::SdCard, "logging", QT_TRANSLATE_NOOP("TConfigField", "Logging"), R::REQ_LOG,
      [](const C& c) -> V { return c.reported.Logging.enabled; },
      [](S& s, const V& v) { return asBool(v, s.Logging_On); }},
 
-    {TConfigGroup::WiFi, "station", "Wi-Fi network (name, password)", R::REQ_WIFIST,
+    {TConfigGroup::WiFi, "station",
+     QT_TRANSLATE_NOOP("TConfigField", "Wi-Fi network (name, password)"), R::REQ_WIFIST,
      [](const C& c) -> V {
          return QJsonObject{{"ssid", stripQuotes(c.reported.WiFi_ST.sSSID)},
                             {"password", stripQuotes(c.reported.WiFi_ST.sPW)}};
@@ -269,12 +277,13 @@ const TConfigField kFields[] = {
          return v.isObject() && asText(o.value("ssid"), 32, s.WiFi_ST.sSSID) &&
                 (!o.contains("password") || asText(o.value("password"), 64, s.WiFi_ST.sPW));
      }},
-    {TConfigGroup::WiFi, "accessPointPassword", "Access point password", R::REQ_WIFIAP,
+    {TConfigGroup::WiFi, "accessPointPassword",
+     QT_TRANSLATE_NOOP("TConfigField", "Access point password"), R::REQ_WIFIAP,
      [](const C& c) -> V { return stripQuotes(c.reported.WiFi_AP.sPW); },
      [](S& s, const V& v) { return asText(v, 64, s.WiFi_AP.sPW); }},
 
-    {TConfigGroup::Cloud, "enabled", "Cloud service", R::REQ_MIOT,
-     [](const C& c) -> V { return c.reported.MIOT.bSWenabled; },
+    {TConfigGroup::Cloud, "enabled", QT_TRANSLATE_NOOP("TConfigField", "Cloud service"),
+     R::REQ_MIOT, [](const C& c) -> V { return c.reported.MIOT.bSWenabled; },
      [](S& s, const V& v) { return asBool(v, s.MIOT_en); }},
 };
 
@@ -284,14 +293,15 @@ struct TGroupName {
     const char* title;
 };
 constexpr TGroupName kGroupNames[] = {
-    {TConfigGroup::Static, "static", "Static data"},
-    {TConfigGroup::Routing, "routing", "Interfaces"},
-    {TConfigGroup::Gnss, "routing", "GNSS routing"},
-    {TConfigGroup::Transmitter, "transmitter", "AIS transmitter"},
-    {TConfigGroup::Alarms, "alarms", "CPA and anchor alarms"},
-    {TConfigGroup::SdCard, "sdCard", "SD card"},
-    {TConfigGroup::WiFi, "wifi", "Wi-Fi module"},
-    {TConfigGroup::Cloud, "cloud", "Cloud"},
+    {TConfigGroup::Static, "static", QT_TRANSLATE_NOOP("TConfigGroup", "Static data")},
+    {TConfigGroup::Routing, "routing", QT_TRANSLATE_NOOP("TConfigGroup", "Interfaces")},
+    {TConfigGroup::Gnss, "routing", QT_TRANSLATE_NOOP("TConfigGroup", "GNSS routing")},
+    {TConfigGroup::Transmitter, "transmitter",
+     QT_TRANSLATE_NOOP("TConfigGroup", "AIS transmitter")},
+    {TConfigGroup::Alarms, "alarms", QT_TRANSLATE_NOOP("TConfigGroup", "CPA and anchor alarms")},
+    {TConfigGroup::SdCard, "sdCard", QT_TRANSLATE_NOOP("TConfigGroup", "SD card")},
+    {TConfigGroup::WiFi, "wifi", QT_TRANSLATE_NOOP("TConfigGroup", "Wi-Fi module")},
+    {TConfigGroup::Cloud, "cloud", QT_TRANSLATE_NOOP("TConfigGroup", "Cloud")},
 };
 
 } // namespace
@@ -304,8 +314,12 @@ QString ConfigGroupKey(TConfigGroup group) {
 
 QString ConfigGroupTitle(TConfigGroup group) {
     for (const TGroupName& g : kGroupNames)
-        if (g.group == group) return QString::fromLatin1(g.title);
+        if (g.group == group) return QCoreApplication::translate("TConfigGroup", g.title);
     return {};
+}
+
+QString ConfigFieldLabel(const TConfigField& field) {
+    return QCoreApplication::translate("TConfigField", field.label);
 }
 
 std::span<const TConfigField> ConfigFields() {
@@ -346,10 +360,36 @@ bool ConfigValuesEqual(const TConfigField& field, const QJsonValue& a, const QJs
     return field.apply(x, a) && field.apply(y, b) && x == y;
 }
 
+namespace {
+
+// The keys of the file's values that the comparison shows, in the user's words. Other keys (the
+// ports' names) read the same in every language.
+constexpr const char* kShownKeys[] = {
+    QT_TRANSLATE_NOOP("ConfigValue", "baud"),     QT_TRANSLATE_NOOP("ConfigValue", "to"),
+    QT_TRANSLATE_NOOP("ConfigValue", "enabled"),  QT_TRANSLATE_NOOP("ConfigValue", "radius"),
+    QT_TRANSLATE_NOOP("ConfigValue", "distance"), QT_TRANSLATE_NOOP("ConfigValue", "time"),
+    QT_TRANSLATE_NOOP("ConfigValue", "limit1"),   QT_TRANSLATE_NOOP("ConfigValue", "limit2"),
+    QT_TRANSLATE_NOOP("ConfigValue", "filter1"),  QT_TRANSLATE_NOOP("ConfigValue", "filter2"),
+    QT_TRANSLATE_NOOP("ConfigValue", "ssid"),     QT_TRANSLATE_NOOP("ConfigValue", "password"),
+};
+
+QString keyShown(const QString& key) {
+    for (const char* k : kShownKeys)
+        if (key == QLatin1String(k)) return QCoreApplication::translate("ConfigValue", k);
+    return key;
+}
+
+} // namespace
+
+QString ConfigOnOffText(bool on) {
+    return on ? QCoreApplication::translate("ConfigValue", "on")
+              : QCoreApplication::translate("ConfigValue", "off");
+}
+
 QString ConfigValueText(const QJsonValue& value) {
     switch (value.type()) {
     case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("on") : QStringLiteral("off");
+        return ConfigOnOffText(value.toBool());
     case QJsonValue::Double:
         return QString::number(value.toDouble(), 'g', 12);
     case QJsonValue::String:
@@ -365,7 +405,7 @@ QString ConfigValueText(const QJsonValue& value) {
         QStringList parts;
         for (auto it = o.begin(); it != o.end(); ++it) {
             const QString text = ConfigValueText(it.value());
-            parts << it.key() + u' ' + (text.isEmpty() ? QStringLiteral("-") : text);
+            parts << keyShown(it.key()) + u' ' + (text.isEmpty() ? QStringLiteral("-") : text);
         }
         return parts.join(u"; ");
     }

@@ -25,7 +25,7 @@ inline constexpr TConfigGroup kConfigGroups[] = {
 
 /// "static", "routing", ... (the keys of the file; the GNSS routing stays inside "routing").
 QString ConfigGroupKey(TConfigGroup group);
-/// "Static data", "Routing", ... (what the user reads).
+/// "Static data", "Interfaces", ... (what the user reads, in the window's language).
 QString ConfigGroupTitle(TConfigGroup group);
 
 /// What the transponder reported, as the read-out left it.
@@ -39,7 +39,7 @@ struct TConfigSource {
 struct TConfigField {
     TConfigGroup group;
     const char* key;   ///< key inside its group in the file
-    const char* label; ///< what the user reads
+    const char* label; ///< what the user reads, in English (ConfigFieldLabel translates it)
     TScanReq item;     ///< the item that programs it
     QJsonValue (*read)(const TConfigSource&);
     /// Puts a value into the record; false when the value is not one this setting can take.
@@ -47,6 +47,9 @@ struct TConfigField {
 };
 
 std::span<const TConfigField> ConfigFields();
+
+/// The field's label in the window's language.
+QString ConfigFieldLabel(const TConfigField& field);
 
 /// Whether a unit of this kind has the item at all.
 bool ConfigItemAvailable(TScanReq item, TDeviceGroup group, bool lan);
@@ -65,3 +68,5 @@ bool ConfigValuesEqual(const TConfigField& field, const QJsonValue& a, const QJs
 
 /// A value as one line of text for the comparison ("38400 baud → NMEA 1, USB").
 QString ConfigValueText(const QJsonValue& value);
+/// "on" or "off", as ConfigValueText shows a switch.
+QString ConfigOnOffText(bool on);

@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigRules.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -59,19 +60,22 @@ bool ReadConfigFile(const QByteArray& text, TConfigFile& file, QString& error) {
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parse);
     if (parse.error != QJsonParseError::NoError) {
-        error = QStringLiteral("The file is damaged: %1 at character %2.")
-                    .arg(parse.errorString())
-                    .arg(parse.offset);
+        error =
+            QCoreApplication::translate("ConfigFile", "The file is damaged: %1 at character %2.")
+                .arg(parse.errorString())
+                .arg(parse.offset);
         return false;
     }
     const QJsonObject root = doc.object();
     if (!doc.isObject() || !root.contains(kFormatKey)) {
-        error = QStringLiteral("The file is not a kora-tool configuration.");
+        error =
+            QCoreApplication::translate("ConfigFile", "The file is not a kora-tool configuration.");
         return false;
     }
     if (root.value(kFormatKey).toInt() != kFormatVersion) {
-        error = QStringLiteral("The file was written by another version of kora-tool (format %1) "
-                               "and cannot be read by this one.")
+        error = QCoreApplication::translate("ConfigFile",
+                                            "The file was written by another version of kora-tool "
+                                            "(format %1) and cannot be read by this one.")
                     .arg(root.value(kFormatKey).toVariant().toString());
         return false;
     }
@@ -85,7 +89,7 @@ bool ReadConfigFile(const QByteArray& text, TConfigFile& file, QString& error) {
     file.device.lan = kind.lan;
     file.saved = QDateTime::fromString(root.value("saved").toString(), Qt::ISODate);
     if (!root.value("settings").isObject()) {
-        error = QStringLiteral("The file holds no settings.");
+        error = QCoreApplication::translate("ConfigFile", "The file holds no settings.");
         return false;
     }
     file.settings = root.value("settings").toObject();
@@ -96,12 +100,14 @@ bool ReadConfigFile(const QByteArray& text, TConfigFile& file, QString& error) {
         if (v.isUndefined()) continue;
         TKORA_Setting probe;
         if (!f.apply(probe, v)) {
-            error = QStringLiteral("The file is damaged: the value of \"%1\" (%2) is not valid.")
-                        .arg(QString::fromLatin1(f.label), ConfigValueText(v));
+            error = QCoreApplication::translate(
+                        "ConfigFile", "The file is damaged: the value of \"%1\" (%2) is not valid.")
+                        .arg(ConfigFieldLabel(f), ConfigValueText(v));
             return false;
         }
         if (const QString refusal = ConfigValueRefusal(f, v); !refusal.isEmpty()) {
-            error = QStringLiteral("The file cannot be programmed: %1").arg(refusal);
+            error = QCoreApplication::translate("ConfigFile", "The file cannot be programmed: %1")
+                        .arg(refusal);
             return false;
         }
     }

@@ -31,25 +31,24 @@ TConfigDevice TConfigPage::Unit() const {
 
 bool TConfigPage::SaveTo(const QString& path, QString& message, bool withPasswords) {
     if (!m_controller.KORA_Connected) {
-        message = QStringLiteral("Connect a transponder to save its configuration.");
+        message = tr("Connect a transponder to save its configuration.");
         return false;
     }
     const QByteArray text = WriteConfigFile(Unit(), ConfigSourceOf(m_controller),
                                             QDateTime::currentDateTimeUtc(), withPasswords);
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        message = QStringLiteral("The configuration could not be saved to %1: %2")
-                      .arg(path, out.errorString());
+        message = tr("The configuration could not be saved to %1: %2").arg(path, out.errorString());
         return false;
     }
-    message = QStringLiteral("The configuration of %1 was saved to %2.").arg(ConfigDeviceText(Unit()), path);
+    message = tr("The configuration of %1 was saved to %2.").arg(ConfigDeviceText(Unit()), path);
     return true;
 }
 
 bool TConfigPage::Load(const QString& path, QString& error) {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1 could not be read: %2").arg(path, in.errorString());
+        error = tr("%1 could not be read: %2").arg(path, in.errorString());
         return false;
     }
     TConfigFile file;
@@ -95,7 +94,7 @@ void TConfigPage::ConsentGiven(bool accepted) {
     if (!accepted) {
         chosen.removeAll(TConfigGroup::Cloud);
         emit groupSkipped(TConfigGroup::Cloud,
-                          QStringLiteral("left as it is, the cloud terms were not accepted"));
+                          tr("left as it is, the cloud terms were not accepted"));
         if (chosen.isEmpty()) {
             emit finished(false);
             return;

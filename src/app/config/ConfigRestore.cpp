@@ -76,13 +76,13 @@ void TConfigRestore::Cancel() {
     if (!m_running) return;
     m_cancelled = true;
     m_controller.CancelProgramming(); // the group's job ends now and reports here
-    if (m_running) interrupt(QStringLiteral("Restore stopped"));
+    if (m_running) interrupt(tr("Restore stopped"));
 }
 
 void TConfigRestore::next() {
     while (m_index < m_jobs.size()) {
         if (!m_controller.KORA_Connected) {
-            interrupt(QStringLiteral("Connection lost"));
+            interrupt(tr("Connection lost"));
             return;
         }
         const TConfigGroup group = m_jobs.at(m_index).first;
@@ -110,11 +110,11 @@ void TConfigRestore::next() {
 void TConfigRestore::groupDone(bool success) {
     if (!m_running || m_index >= m_jobs.size()) return;
     if (m_cancelled) {
-        interrupt(QStringLiteral("Restore stopped"));
+        interrupt(tr("Restore stopped"));
         return;
     }
     if (!m_controller.KORA_Connected) {
-        interrupt(QStringLiteral("Connection lost"));
+        interrupt(tr("Connection lost"));
         return;
     }
     const TConfigGroup group = m_jobs.at(m_index).first;
@@ -132,10 +132,9 @@ void TConfigRestore::interrupt(const QString& reason) {
     QStringList names;
     for (int i = m_index; i < m_jobs.size(); ++i)
         names << ConfigGroupTitle(m_jobs.at(i).first);
-    m_interruption =
-        names.size() == 1
-            ? QStringLiteral("%1: group %2 was not programmed.").arg(reason, names.first())
-            : QStringLiteral("%1: groups %2 were not programmed.").arg(reason, names.join(u", "));
+    m_interruption = names.size() == 1
+                         ? tr("%1: group %2 was not programmed.").arg(reason, names.first())
+                         : tr("%1: groups %2 were not programmed.").arg(reason, names.join(u", "));
     m_allOk = false;
     finish();
 }

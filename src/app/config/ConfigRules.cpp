@@ -7,6 +7,7 @@
 #include "codec/CommandSet.h"
 #include "device/KoraSetting.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QStringList>
 #include <algorithm>
@@ -130,7 +131,7 @@ QString ConfigValueRefusal(const TConfigField& field, const QJsonValue& value) {
     }
     if (reason.isEmpty()) return {};
     return QStringLiteral("%1 / %2: %3")
-        .arg(ConfigGroupTitle(field.group), QString::fromLatin1(field.label), reason);
+        .arg(ConfigGroupTitle(field.group), ConfigFieldLabel(field), reason);
 }
 
 QJsonValue FitConfigValue(const TConfigField& field, const QJsonValue& fileValue,
@@ -156,17 +157,44 @@ QJsonValue FitConfigValue(const TConfigField& field, const QJsonValue& fileValue
     if (note) {
         QStringList parts;
         if (!ignored.isEmpty())
-            parts << QStringLiteral("ignored, this transponder has no such route: to %1")
+            parts << QCoreApplication::translate(
+                         "ConfigRules", "ignored, this transponder has no such route: to %1")
                          .arg(columnNames(grid, ignored));
         if (!kept.isEmpty())
-            parts << QStringLiteral("always routed on this transponder: to %1")
+            parts << QCoreApplication::translate("ConfigRules",
+                                                 "always routed on this transponder: to %1")
                          .arg(columnNames(grid, kept));
         *note = parts.join(u"; ");
     }
     return value;
 }
 
+namespace {
+
+// The words of the file's SD card use and GNSS sentences, as the user reads them.
+constexpr const char* kShownWords[] = {
+    QT_TRANSLATE_NOOP("ConfigValue", "drive"), QT_TRANSLATE_NOOP("ConfigValue", "logging"),
+    QT_TRANSLATE_NOOP("ConfigValue", "all"),   QT_TRANSLATE_NOOP("ConfigValue", "rmc"),
+    QT_TRANSLATE_NOOP("ConfigValue", "normal"), QT_TRANSLATE_NOOP("ConfigValue", "none"),
+};
+
+QJsonValue wordShown(const QJsonValue& value) {
+    for (const char* w : kShownWords)
+        if (value.toString() == QLatin1String(w))
+            return QCoreApplication::translate("ConfigValue", w);
+    return value;
+}
+
+} // namespace
+
 QString ConfigValueShown(const TConfigField& field, const QJsonValue& value) {
+    if (is(field, "sdCard", "mode") && value.isString()) return wordShown(value).toString();
+    if (field.group == TConfigGroup::Gnss && value.isObject()) {
+        QJsonObject o = value.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            it.value() = wordShown(it.value());
+        return ConfigValueText(o);
+    }
     if (is(field, "wifi", "accessPointPassword") && value.isString()) return mask(value.toString());
     if (is(field, "wifi", "station") && value.isObject()) {
         QJsonObject o = value.toObject();
@@ -178,10 +206,9 @@ QString ConfigValueShown(const TConfigField& field, const QJsonValue& value) {
         // metres the tab programs beside them.
         const QJsonObject o = value.toObject();
         const int meters = MetersFromCPA(o.value("distance").toInt());
-        return QStringLiteral("%1, %2 (%3 m), %4 min")
-            .arg(o.value("enabled").toBool() ? QStringLiteral("on") : QStringLiteral("off"),
-                 CpaMilesText(meters), QString::number(meters),
-                 QString::number(o.value("time").toInt()));
+        return QCoreApplication::translate("ConfigRules", "%1, %2 (%3 m), %4 min")
+            .arg(ConfigOnOffText(o.value("enabled").toBool()), CpaMilesText(meters),
+                 QString::number(meters), QString::number(o.value("time").toInt()));
     }
     return ConfigValueText(value);
 }

@@ -2,6 +2,8 @@
 
 #include "app/Controller.h"
 
+#include <QCoreApplication>
+
 TConfigSource ConfigSourceOf(const TKoraController& controller) {
     return {controller.syInterf_KORA, controller.Answers, controller.KORA_Setting.GPS_Output};
 }
@@ -12,8 +14,9 @@ TConfigDevice ConfigDeviceOf(const TKoraController& controller) {
 }
 
 QString ConfigDeviceText(const TConfigDevice& d) {
-    return QStringLiteral("%1 (serial number %2, firmware %3)")
-        .arg(d.partNumber.isEmpty() ? QStringLiteral("unknown model") : d.partNumber,
+    return QCoreApplication::translate("ConfigSource", "%1 (serial number %2, firmware %3)")
+        .arg(d.partNumber.isEmpty() ? QCoreApplication::translate("ConfigSource", "unknown model")
+                                    : d.partNumber,
              d.serialNumber.isEmpty() ? QStringLiteral("-") : d.serialNumber,
              d.firmware.isEmpty() ? QStringLiteral("-") : d.firmware);
 }

@@ -3,6 +3,8 @@
 #include "app/config/ConfigRules.h"
 #include "app/pages/StaticDataRules.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kUnset = QStringLiteral("000000000");
@@ -23,29 +25,43 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
         row.fileText =
             fileValue.isUndefined() ? QStringLiteral("-") : ConfigValueShown(f, fileValue);
 
+        // The file does not hold the setting: nothing to restore, and nothing worth a row.
+        const auto notInFile = [&row] {
+            row.notInFile = true;
+            row.note = QCoreApplication::translate("RestorePlan", "not in the file");
+        };
+
         if (!ConfigItemAvailable(f.item, group, lan)) {
-            row.note = fileValue.isUndefined() ? QStringLiteral("not in the file")
-                                               : QStringLiteral("this transponder has no such setting");
+            if (fileValue.isUndefined())
+                notInFile();
+            else
+                row.note = QCoreApplication::translate("RestorePlan",
+                                                       "this transponder has no such setting");
             row.unitText = QStringLiteral("-");
         } else if (!ConfigItemReported(unit, f.item)) {
             // Without the unit's value there is nothing to compare with and nothing to keep
             // apart from the file's: the setting is left alone.
             row.unitText = QStringLiteral("-");
             if (!fileValue.isUndefined())
-                row.note = QStringLiteral("the transponder did not report it");
+                row.note =
+                    QCoreApplication::translate("RestorePlan", "the transponder did not report it");
             else
-                row.note = QStringLiteral("not in the file");
+                notInFile();
         } else if (f.item == TScanReq::REQ_MMSI) {
             // The identity of a ship is never copied from another: only what the user types,
             // and only into a unit that has none yet.
             // The file's own MMSI is never shown as if it were the one to program: a typed one
             // says where it comes from.
-            row.fileText = typedMmsi.isEmpty() ? QStringLiteral("(not copied)")
-                                               : QStringLiteral("typed in: %1").arg(typedMmsi);
+            row.fileText =
+                typedMmsi.isEmpty()
+                    ? QCoreApplication::translate("RestorePlan", "(not copied)")
+                    : QCoreApplication::translate("RestorePlan", "typed in: %1").arg(typedMmsi);
             if (typedMmsi.isEmpty()) {
-                row.note = QStringLiteral("the MMSI is only programmed when typed in");
+                row.note = QCoreApplication::translate("RestorePlan",
+                                                       "the MMSI is only programmed when typed in");
             } else if (unitValue.toString() != kUnset) {
-                row.note = QStringLiteral("the transponder's MMSI is set and cannot change");
+                row.note = QCoreApplication::translate(
+                    "RestorePlan", "the transponder's MMSI is set and cannot change");
             } else if (const TStaticCheck check = CheckFirstEntryMmsi(typedMmsi); !check.ok()) {
                 plan.mmsiError = check.text.trimmed();
                 row.note = plan.mmsiError;
@@ -53,8 +69,10 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
                            CheckRepeatedMmsi(typedMmsi, repeatedMmsi ? *repeatedMmsi : typedMmsi);
                        !repeat.ok()) {
                 // It can be programmed only once: the second entry must agree.
-                plan.mmsiError = repeatedMmsi->isEmpty() ? QStringLiteral("Please repeat the MMSI.")
-                                                         : repeat.text;
+                plan.mmsiError =
+                    repeatedMmsi->isEmpty()
+                        ? QCoreApplication::translate("RestorePlan", "Please repeat the MMSI.")
+                        : repeat.text;
                 plan.mmsiRepeatError = true;
                 row.note = plan.mmsiError;
             } else {
@@ -63,7 +81,7 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
                 plan.target.MMSI = typedMmsi;
             }
         } else if (fileValue.isUndefined()) {
-            row.note = QStringLiteral("not in the file");
+            notInFile();
         } else if (const QJsonValue fitted =
                        FitConfigValue(f, fileValue, unitValue, group, lan, &row.note);
                    !ConfigValuesEqual(f, fitted, unitValue)) {
@@ -72,12 +90,14 @@ TRestorePlan MakeRestorePlan(const TConfigFile& file, const TConfigSource& unit,
             row.fileText = ConfigValueShown(f, fitted);
             if (row.changes && ConfigNeedsConsent(f, unitValue, fitted)) {
                 plan.cloudConsent = true;
-                row.note = QStringLiteral("needs consent to the cloud terms");
+                row.note =
+                    QCoreApplication::translate("RestorePlan", "needs consent to the cloud terms");
             }
             // The GNSS routing is the user's only while the tool is away: the transponder gets
             // it with the goodbye, as after every connection.
             if (f.item == TScanReq::REQ_GPS && row.note.isEmpty())
-                row.note = QStringLiteral("programmed when the tool disconnects");
+                row.note = QCoreApplication::translate("RestorePlan",
+                                                       "programmed when the tool disconnects");
         }
         plan.rows.append(row);
     }

@@ -13,6 +13,9 @@ struct TRestoreRow {
     bool changes = false; ///< the value would change
     QJsonValue value;     ///< what is programmed when it changes (the file's, the typed MMSI)
     QString note;         ///< why it is left as it is, when it is
+    /// The file does not hold this setting (the note says so in the window's language): a row
+    /// that only says so is of no interest.
+    bool notInFile = false;
 };
 
 /// What restoring a file onto a unit would do.

@@ -24,11 +24,11 @@ bool TBuddyList::Open(const QString& path) {
     const JsonStore::TLoadResult r = JsonStore::Load(path, kFormat);
     if (r.state == JsonStore::TLoad::Damaged) {
         m_writable = !r.keptAs.isEmpty();
-        m_problem = m_writable ? QStringLiteral("The buddy list %1 could not be read (%2). It was "
-                                                "kept as %3; the list starts empty.")
+        m_problem = m_writable ? tr("The buddy list %1 could not be read (%2). It was kept as "
+                                    "%3; the list starts empty.")
                                      .arg(path, r.error, r.keptAs)
-                               : QStringLiteral("The buddy list %1 could not be read (%2). It "
-                                                "is left as it is and changes are not saved.")
+                               : tr("The buddy list %1 could not be read (%2). It is left as "
+                                    "it is and changes are not saved.")
                                      .arg(path, r.error);
         return false;
     }
@@ -106,8 +106,7 @@ bool TBuddyList::Save() {
     }
     QString error;
     if (!JsonStore::Save(m_path, kFormat, {{QStringLiteral("buddies"), list}}, &error)) {
-        m_problem =
-            QStringLiteral("The buddy list could not be saved to %1: %2").arg(m_path, error);
+        m_problem = tr("The buddy list could not be saved to %1: %2").arg(m_path, error);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -18,6 +19,8 @@ struct TBuddy {
 /// The user's buddies, kept in a small JSON file. Every change is written at once; a file that
 /// cannot be read is moved aside and reported (LoadProblem), and the list starts empty.
 class TBuddyList {
+    Q_DECLARE_TR_FUNCTIONS(TBuddyList)
+
 public:
     /// In memory only until Open.
     TBuddyList() = default;

@@ -1,5 +1,6 @@
 #include "app/messenger/JsonStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,9 +39,9 @@ TLoadResult Load(const QString& path, const QString& format) {
     if (parse.error != QJsonParseError::NoError)
         r.error = parse.errorString();
     else if (!doc.isObject())
-        r.error = QStringLiteral("not a JSON object");
+        r.error = QCoreApplication::translate("JsonStore", "not a JSON object");
     else if (doc.object().value(QStringLiteral("format")).toString() != format)
-        r.error = QStringLiteral("not a %1 file").arg(format);
+        r.error = QCoreApplication::translate("JsonStore", "not a %1 file").arg(format);
     if (r.error.isEmpty()) {
         r.state = TLoad::Loaded;
         r.doc = doc;
@@ -55,7 +56,9 @@ bool Save(const QString& path, const QString& format, QJsonObject doc, QString* 
     doc.insert(QStringLiteral("format"), format);
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
-        if (error) *error = QStringLiteral("cannot create the folder %1").arg(info.absolutePath());
+        if (error)
+            *error = QCoreApplication::translate("JsonStore", "cannot create the folder %1")
+                         .arg(info.absolutePath());
         return false;
     }
     QSaveFile file(path);

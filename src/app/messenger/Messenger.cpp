@@ -68,8 +68,8 @@ void TMessenger::Open(const QString& folder) {
     m_settingsProblem.clear();
     const JsonStore::TLoadResult r = JsonStore::Load(m_settingsPath, kSettingsFormat);
     if (r.state == JsonStore::TLoad::Damaged)
-        m_settingsProblem = QStringLiteral("The messenger settings %1 could not be read (%2); "
-                                           "the defaults apply.")
+        m_settingsProblem = tr("The messenger settings %1 could not be read (%2); the "
+                               "defaults apply.")
                                 .arg(m_settingsPath, r.error);
     if (r.state == JsonStore::TLoad::Loaded) {
         const QJsonObject o = r.doc.object();
@@ -176,7 +176,7 @@ void TMessenger::StoreUpdated() {
         }
         const bool wasIn = m_watch.InRange(b.MMSI);
         if (m_watch.Update(b.MMSI, t, age, m_settings.AwayMinutes * 60))
-            give(TNotifyEvent::BuddyInRange, QStringLiteral("Buddy in range"),
+            give(TNotifyEvent::BuddyInRange, tr("Buddy in range"),
                  BuddyInRangeText(b.Name, row.Distance, row.Bearing), b.MMSI);
         row.InRange = m_watch.InRange(b.MMSI);
         row.LastSeen = b.LastSeen;
@@ -203,10 +203,12 @@ void TMessenger::StoreUpdated() {
         if (!item.CpaAlarm) continue;
         alarms.insert(item.MMSI);
         if (m_cpaAlarms.contains(item.MMSI)) continue;
-        QString text =
-            QStringLiteral("CPA alarm: %1, CPA %2").arg(item.Name, NmText(item.Cpa / 10));
-        if (item.Tcpa > 0) text += QStringLiteral(" in %1 min").arg((item.Tcpa + 59) / 60);
-        give(TNotifyEvent::CpaAlarm, QStringLiteral("CPA alarm"), text, item.MMSI);
+        const QString text =
+            item.Tcpa > 0
+                ? tr("CPA alarm: %1, CPA %2 in %3 min")
+                      .arg(item.Name, NmText(item.Cpa / 10), QString::number((item.Tcpa + 59) / 60))
+                : tr("CPA alarm: %1, CPA %2").arg(item.Name, NmText(item.Cpa / 10));
+        give(TNotifyEvent::CpaAlarm, tr("CPA alarm"), text, item.MMSI);
     }
     m_cpaAlarms = alarms;
 
@@ -301,19 +303,18 @@ void TMessenger::takeSafetyText(std::int32_t mmsi, const QString& text, bool add
         e.Name.isEmpty() ? QString::number(mmsi) : QStringLiteral("%1 (%2)").arg(e.Name).arg(mmsi);
     QString where;
     if (e.Distance >= 0 && e.Bearing >= 0)
-        where = QStringLiteral(", %1, bearing %2°")
-                    .arg(NmText(e.Distance))
-                    .arg(e.Bearing % 360, 3, 10, QLatin1Char('0'));
+        where = tr(", %1, bearing %2°")
+                    .arg(NmText(e.Distance),
+                         QStringLiteral("%1").arg(e.Bearing % 360, 3, 10, QLatin1Char('0')));
     if (SafetyFlagActive(e.Flag))
-        give(TNotifyEvent::SartMob, SafetyFlagText(e.Flag),
-             QStringLiteral("%1 from %2%3").arg(SafetyFlagText(e.Flag), sender, where), mmsi);
+        give(TNotifyEvent::SartMob, SafetyFlagShown(e.Flag),
+             tr("%1 from %2%3").arg(SafetyFlagShown(e.Flag), sender, where), mmsi);
+    else if (addressed)
+        give(TNotifyEvent::SafetyMessage, tr("Message to own ship"),
+             tr("Message from %1%2: %3").arg(sender, where, trimmed), mmsi);
     else
-        give(TNotifyEvent::SafetyMessage,
-             addressed ? QStringLiteral("Message to own ship") : QStringLiteral("Safety message"),
-             QStringLiteral("%1 from %2%3: %4")
-                 .arg(addressed ? QStringLiteral("Message") : QStringLiteral("Safety message"),
-                      sender, where, trimmed),
-             mmsi);
+        give(TNotifyEvent::SafetyMessage, tr("Safety message"),
+             tr("Safety message from %1%2: %3").arg(sender, where, trimmed), mmsi);
 }
 
 void TMessenger::MarkAllRead() {
@@ -354,8 +355,8 @@ void TMessenger::saveSettings() {
         {QStringLiteral("awayMinutes"), s.AwayMinutes}};
     QString error;
     if (!JsonStore::Save(m_settingsPath, kSettingsFormat, o, &error))
-        emit problem(QStringLiteral("The messenger settings could not be saved to %1: %2")
-                         .arg(m_settingsPath, error));
+        emit problem(
+            tr("The messenger settings could not be saved to %1: %2").arg(m_settingsPath, error));
 }
 
 void TMessenger::give(TNotifyEvent event, const QString& title, const QString& text,

@@ -3,15 +3,27 @@
 #include "ais/AisFormat.h"
 #include "app/messenger/Messenger.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace {
 
 QString AgeText(const QDateTime& seen, const QDateTime& now) {
-    if (!seen.isValid()) return QStringLiteral("never");
+    if (!seen.isValid()) return QCoreApplication::translate("TBuddyTableModel", "never");
     const qint64 s = std::max<qint64>(0, seen.secsTo(now));
-    if (s < 60) return QStringLiteral("just now");
-    if (s < 3600) return QStringLiteral("%1 min ago").arg(s / 60);
-    if (s < 48 * 3600) return QStringLiteral("%1 h ago").arg(s / 3600);
-    return seen.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (s < 60) return QCoreApplication::translate("TBuddyTableModel", "just now");
+    if (s < 3600) return QCoreApplication::translate("TBuddyTableModel", "%1 min ago").arg(s / 60);
+    if (s < 48 * 3600)
+        return QCoreApplication::translate("TBuddyTableModel", "%1 h ago").arg(s / 3600);
+    return QLocale().toString(seen.toLocalTime(), QLocale::ShortFormat);
+}
+
+/// A receive time (UTC) in local time: the day as the user's locale writes it, to the second.
+QString ReceivedText(const QDateTime& utc) {
+    const QDateTime local = utc.toLocalTime();
+    const QLocale locale;
+    return locale.toString(local.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(local.time(), QStringLiteral("HH:mm:ss"));
 }
 
 QString BearingText(std::int32_t b) {
@@ -69,11 +81,9 @@ QVariant TBuddyTableModel::data(const QModelIndex& index, int role) const {
     case ColMMSI:
         return QString::number(r.MMSI);
     case ColInRange:
-        return r.InRange ? QStringLiteral("in range") : QStringLiteral("away");
+        return r.InRange ? tr("in range") : tr("away");
     case ColDistance:
-        return r.InRange && r.Distance >= 0
-                   ? QString::number(r.Distance / 10.0, 'f', 1) + QStringLiteral(" nm")
-                   : QStringLiteral("-");
+        return r.InRange && r.Distance >= 0 ? NmText(r.Distance) : QStringLiteral("-");
     case ColBearing:
         return r.InRange ? BearingText(r.Bearing) : QStringLiteral("-");
     case ColSOG:
@@ -89,9 +99,10 @@ QVariant TBuddyTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant TBuddyTableModel::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const names[] = {"Name",    "MMSI", "Now", "Distance",
-                                        "Bearing", "SOG",  "COG", "Last seen"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
+    static const char* const names[] = {
+        QT_TR_NOOP("Name"),    QT_TR_NOOP("MMSI"), QT_TR_NOOP("Now"), QT_TR_NOOP("Distance"),
+        QT_TR_NOOP("Bearing"), QT_TR_NOOP("SOG"),  QT_TR_NOOP("COG"), QT_TR_NOOP("Last seen")};
+    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
 }
 
 Qt::ItemFlags TBuddyTableModel::flags(const QModelIndex& index) const {
@@ -138,7 +149,8 @@ QVariant THistoryTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     switch (index.column()) {
     case ColReceived:
-        return e.Received.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        // The day in the user's form, the time to the second: a SART repeats every minute.
+        return ReceivedText(e.Received);
     case ColMMSI:
         return QString::number(e.MMSI);
     case ColName:
@@ -148,7 +160,7 @@ QVariant THistoryTableModel::data(const QModelIndex& index, int role) const {
         case 970:
             return QStringLiteral("AIS-SART");
         case 972:
-            return QStringLiteral("MOB device");
+            return tr("MOB device");
         case 974:
             return QStringLiteral("EPIRB-AIS");
         default:
@@ -156,11 +168,10 @@ QVariant THistoryTableModel::data(const QModelIndex& index, int role) const {
         }
     case ColDistance:
         return e.Distance >= 0
-                   ? QStringLiteral("%1 nm, %2")
-                         .arg(QString::number(e.Distance / 10.0, 'f', 1), BearingText(e.Bearing))
+                   ? QStringLiteral("%1, %2").arg(NmText(e.Distance), BearingText(e.Bearing))
                    : QStringLiteral("-");
     case ColTo:
-        return e.Addressed ? QStringLiteral("own ship") : QStringLiteral("all");
+        return e.Addressed ? tr("own ship") : tr("all");
     case ColText:
         return e.Flag == TSafetyFlag::None ? e.Text : QStringLiteral("⚠ ") + e.Text;
     default:
@@ -170,6 +181,8 @@ QVariant THistoryTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant THistoryTableModel::headerData(int section, Qt::Orientation o, int role) const {
     if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const names[] = {"Received", "MMSI", "Sender", "Distance", "To", "Text"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
+    static const char* const names[] = {QT_TR_NOOP("Received"), QT_TR_NOOP("MMSI"),
+                                        QT_TR_NOOP("Sender"),   QT_TR_NOOP("Distance"),
+                                        QT_TR_NOOP("To"),       QT_TR_NOOP("Text")};
+    return section >= 0 && section < ColumnCount ? tr(names[section]) : QVariant();
 }

@@ -1,5 +1,8 @@
 #include "app/messenger/NotifyRules.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 bool InQuietHours(const TNotifySettings& s, const QTime& now) {
     if (!s.QuietHours || s.QuietFrom == s.QuietTo) return false;
     if (s.QuietFrom < s.QuietTo) return now >= s.QuietFrom && now < s.QuietTo;
@@ -50,14 +53,17 @@ void TBuddyWatch::Seed(std::int32_t mmsi, const QDateTime& lastSeen) {
 }
 
 QString NmText(std::int32_t tenths) {
-    return QString::number(tenths / 10.0, 'f', 1) + QStringLiteral(" nm");
+    // The user's decimal sign, without thousands separators (as the figures always read).
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return QCoreApplication::translate("NotifyRules", "%1 nm")
+        .arg(locale.toString(tenths / 10.0, 'f', 1));
 }
 
 QString BuddyInRangeText(const QString& name, std::int32_t distance, std::int32_t bearing) {
-    QString text = QStringLiteral("Buddy %1 is in range").arg(name);
-    if (distance >= 0 && bearing >= 0)
-        text += QStringLiteral(": %1, bearing %2°")
-                    .arg(NmText(distance))
-                    .arg(bearing % 360, 3, 10, QLatin1Char('0'));
-    return text;
+    if (distance < 0 || bearing < 0)
+        return QCoreApplication::translate("NotifyRules", "Buddy %1 is in range").arg(name);
+    return QCoreApplication::translate("NotifyRules", "Buddy %1 is in range: %2, bearing %3°")
+        .arg(name, NmText(distance),
+             QStringLiteral("%1").arg(bearing % 360, 3, 10, QLatin1Char('0')));
 }

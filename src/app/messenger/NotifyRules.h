@@ -62,7 +62,7 @@ private:
     QHash<std::int32_t, TState> m_state;
 };
 
-/// Distance text in nautical miles ("2.1 nm") of 1/10 nm.
+/// Distance text in nautical miles ("2.1 nm", in German "2,1 sm") of 1/10 nm.
 QString NmText(std::int32_t tenths);
 /// "Buddy SEESTERN is in range: 2.1 nm, bearing 045°" (the distance part left out when unknown).
 QString BuddyInRangeText(const QString& name, std::int32_t distance, std::int32_t bearing);

@@ -2,6 +2,7 @@
 
 #include "app/messenger/JsonStore.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -47,6 +48,26 @@ QString SafetyFlagText(TSafetyFlag flag) {
     return {};
 }
 
+QString SafetyFlagShown(TSafetyFlag flag) {
+    switch (flag) {
+    case TSafetyFlag::SartActive:
+        return QCoreApplication::translate("SafetyFlag", "SART ACTIVE");
+    case TSafetyFlag::SartTest:
+        return QCoreApplication::translate("SafetyFlag", "SART TEST");
+    case TSafetyFlag::MobActive:
+        return QCoreApplication::translate("SafetyFlag", "MOB ACTIVE");
+    case TSafetyFlag::MobTest:
+        return QCoreApplication::translate("SafetyFlag", "MOB TEST");
+    case TSafetyFlag::EpirbActive:
+        return QCoreApplication::translate("SafetyFlag", "EPIRB ACTIVE");
+    case TSafetyFlag::EpirbTest:
+        return QCoreApplication::translate("SafetyFlag", "EPIRB TEST");
+    case TSafetyFlag::None:
+        break;
+    }
+    return {};
+}
+
 bool TSafetyHistory::Open(const QString& path) {
     m_path = path;
     m_problem.clear();
@@ -56,12 +77,11 @@ bool TSafetyHistory::Open(const QString& path) {
     const JsonStore::TLoadResult r = JsonStore::Load(path, kFormat);
     if (r.state == JsonStore::TLoad::Damaged) {
         m_writable = !r.keptAs.isEmpty();
-        m_problem = m_writable ? QStringLiteral("The message history %1 could not be read (%2). "
-                                                "It was kept as %3; the history starts empty.")
+        m_problem = m_writable ? tr("The message history %1 could not be read (%2). It was kept "
+                                    "as %3; the history starts empty.")
                                      .arg(path, r.error, r.keptAs)
-                               : QStringLiteral("The message history %1 could not be read (%2). "
-                                                "It is left as it is and new messages are not "
-                                                "saved.")
+                               : tr("The message history %1 could not be read (%2). It is "
+                                    "left as it is and new messages are not saved.")
                                      .arg(path, r.error);
         return false;
     }
@@ -133,8 +153,7 @@ bool TSafetyHistory::Save() {
     }
     QString error;
     if (!JsonStore::Save(m_path, kFormat, {{QStringLiteral("entries"), list}}, &error)) {
-        m_problem =
-            QStringLiteral("The message history could not be saved to %1: %2").arg(m_path, error);
+        m_problem = tr("The message history could not be saved to %1: %2").arg(m_path, error);
         return false;
     }
     m_dirty = false;

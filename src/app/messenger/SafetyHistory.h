@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -10,8 +11,10 @@ enum class TSafetyFlag { None, SartActive, SartTest, MobActive, MobTest, EpirbAc
 
 /// The flag of a safety text ("SART ACTIVE", "MOB TEST", ...), None for any other text.
 TSafetyFlag SafetyFlagOf(const QString& text);
-/// "SART ACTIVE", "MOB TEST", ... or "" for None.
+/// "SART ACTIVE", "MOB TEST", ... or "" for None: the devices' words, as the CSV keeps them.
 QString SafetyFlagText(TSafetyFlag flag);
+/// The same in the window's language.
+QString SafetyFlagShown(TSafetyFlag flag);
 /// An active SART, MOB or EPIRB: someone may be in the water.
 inline bool SafetyFlagActive(TSafetyFlag f) {
     return f == TSafetyFlag::SartActive || f == TSafetyFlag::MobActive ||
@@ -39,6 +42,8 @@ struct TSafetyEntry {
 /// owner writes with Save (a burst of texts is one write, not one per text); a damaged file is
 /// moved aside and reported.
 class TSafetyHistory {
+    Q_DECLARE_TR_FUNCTIONS(TSafetyHistory)
+
 public:
     static constexpr int Limit = 1000;
 
