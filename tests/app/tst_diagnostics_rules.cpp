@@ -5,15 +5,18 @@
 #include "AisEncoder.h"
 #include "app/Controller.h"
 #include "app/OwnReport.h"
+#include "app/pages/AlarmRules.h"
 #include "app/pages/DiagnosticsRules.h"
 #include "app/pages/DiagnosticsStatusPage.h"
 #include "app/pages/GnssPage.h"
 #include "app/pages/MessageListModel.h"
 #include "app/pages/SentDataPage.h"
+#include "app/pages/ShipListRules.h"
 #include "codec/NmeaAnswers.h"
 #include "codec/NmeaRecord.h"
 #include "codec/NmeaSentence.h"
 
+#include <QLocale>
 #include <QTest>
 
 Q_DECLARE_METATYPE(TTone)
@@ -223,6 +226,109 @@ private slots:
             QCOMPARE(again.ownCog, a.ownCog);
             QCOMPARE(again.vswr, a.vswr);
         }
+    }
+
+    // Numbers the unit reports as text, and those the pages work out, take the decimal comma of
+    // a German window; digits, units and everything else stay as in English.
+    void numbersFollowTheLocale() {
+        TNMEA_Typ typ = nmNONE_NMEA;
+        const TNMEA_Record adc = parsed("PQMR,RES,ADC,3C,06,4E,4B,0,0,0,0,0,0,0,31", typ);
+        QCOMPARE(typ, nmADC);
+        const TNMEA_Record gsa = parsed("GPGSA,A,3,01,02,03,,,,,,,,,,2.5,1.3,2.1", typ);
+        QCOMPARE(typ, nmGSA);
+        struct Shown {
+            QString idle, tx, vswr, hdop, pdop, ownSog, cpaMiles, cpa, rangeMessage, distance;
+        };
+        // The texts are made when a report arrives, in the language in force then.
+        const auto show = [&] {
+            TControllerOptions co;
+            co.udpListenPort = 0;
+            co.clockEnabled = false;
+            TKoraController ctl(co);
+            TGnssPage gnss(ctl);
+            TSentDataPage sent(ctl);
+            TDiagnosticsStatusPage status(ctl);
+            emit ctl.reportShown(nmADC, adc);
+            emit ctl.reportShown(nmGSA, gsa);
+            emit ctl.ownReportShown(ownReport(52, 350));
+            TShipSortListItem item(211000002);
+            item.Cpa = 42;
+            item.Tcpa = 370;
+            const auto& v = status.view();
+            return Shown{v.supplyIdle,
+                         v.supplyTx,
+                         v.vswr,
+                         gnss.view().hdop,
+                         gnss.view().pdop,
+                         sent.dynamic().sog,
+                         CpaMilesText(500),
+                         ShipListCpaText(item),
+                         CheckCpaSetting(600, 5),
+                         ShipListDistanceText(12)};
+        };
+
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const Shown english = show();
+        QCOMPARE(english.vswr, QStringLiteral("1.2"));
+        QCOMPARE(english.hdop, QStringLiteral("1.3"));
+        QCOMPARE(english.pdop, QStringLiteral("2.5"));
+        QCOMPARE(english.ownSog, QStringLiteral("5.2 knots"));
+        QCOMPARE(english.cpaMiles, QStringLiteral("0.27 nm"));
+        QCOMPARE(english.cpa, QStringLiteral("0.42 nm in 6 min 10 s"));
+        QCOMPARE(english.distance, QStringLiteral("1.2 nm"));
+        QVERIFY2(english.rangeMessage.contains(QStringLiteral("6.00 nm")),
+                 qPrintable(english.rangeMessage));
+        QVERIFY2(english.idle.endsWith(QStringLiteral(" V")), qPrintable(english.idle));
+
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const Shown german = show();
+        QLocale::setDefault(before);
+        const auto comma = [](QString text) { return text.replace(u'.', u','); };
+        QCOMPARE(german.idle, comma(english.idle));
+        QCOMPARE(german.tx, comma(english.tx));
+        QCOMPARE(german.vswr, QStringLiteral("1,2"));
+        QCOMPARE(german.hdop, QStringLiteral("1,3"));
+        QCOMPARE(german.pdop, QStringLiteral("2,5"));
+        QCOMPARE(german.ownSog, QStringLiteral("5,2 knots"));
+        QCOMPARE(german.cpaMiles, QStringLiteral("0,27 nm"));
+        QCOMPARE(german.cpa, QStringLiteral("0,42 nm in 6 min 10 s"));
+        QCOMPARE(german.distance, QStringLiteral("1,2 nm"));
+        QCOMPARE(
+            german.rangeMessage,
+            QString(english.rangeMessage).replace(QStringLiteral("6.00"), QStringLiteral("6,00")));
+    }
+
+    void localDecimalText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("volts") << "12.160 V"
+                               << "12,160 V";
+        QTest::newRow("signed") << "-3.5"
+                                << "-3,5";
+        QTest::newRow("whole") << "5 V"
+                               << "5 V";
+        QTest::newRow("no number") << "n.a."
+                                   << "n.a.";
+        QTest::newRow("no digit before") << ".5"
+                                         << ".5";
+        QTest::newRow("no digit after") << "12. V"
+                                        << "12. V";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void localDecimalText() {
+        QFETCH(QString, text);
+        QFETCH(QString, german);
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const QString english = LocalDecimalText(text);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString local = LocalDecimalText(text);
+        QLocale::setDefault(before);
+        QCOMPARE(english, text);
+        QCOMPARE(local, german);
     }
 
     void messageListAgesOut() {

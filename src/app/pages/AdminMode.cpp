@@ -5,7 +5,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Admin Activation");
 const QString kPassword = QStringLiteral("harbor7Q");
 
 } // namespace
@@ -32,7 +31,7 @@ void TAdminMode::Gesture(Qt::MouseButton button, Qt::MouseButtons buttons,
         emit adminModeChanged(false);
         return;
     }
-    m_popup.AskPassword(kTitle, QString());
+    m_popup.AskPassword(tr("Admin Activation"), QString());
 }
 
 void TAdminMode::passwordEntered(const QString& password) {
@@ -42,11 +41,16 @@ void TAdminMode::passwordEntered(const QString& password) {
     emit adminModeChanged(true);
 }
 
+QString TAdminMode::ClusterCaption() const {
+    return m_clusterOn ? tr("Cluster ON") : tr("Cluster OFF");
+}
+
 void TAdminMode::ClusterClicked() {
-    const bool start = m_clusterCaption == u"Cluster OFF";
-    const QString body = start ? QStringLiteral("PQMR,TEST,SIG,5,0060") : QStringLiteral("PQMR,TEST,SIG,0,");
-    m_clusterCaption = start ? QStringLiteral("Cluster ON") : QStringLiteral("Cluster OFF");
-    emit clusterCaptionChanged(m_clusterCaption);
+    const bool start = !m_clusterOn;
+    const QString body =
+        start ? QStringLiteral("PQMR,TEST,SIG,5,0060") : QStringLiteral("PQMR,TEST,SIG,0,");
+    m_clusterOn = start;
+    emit clusterCaptionChanged(ClusterCaption());
     if (!m_controller.SendDirect(body))
-        m_popup.Show(QStringLiteral("Error!"), QStringLiteral("Process failed! Please check your connection"));
+        m_popup.Show(QStringLiteral("Error!"), tr("Process failed! Please check your connection"));
 }

@@ -18,7 +18,7 @@ public:
     void Gesture(Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
     /// The transmitter (cluster) test button: its caption tells what the last click did.
-    QString ClusterCaption() const { return m_clusterCaption; }
+    QString ClusterCaption() const;
     void ClusterClicked();
 
 signals:
@@ -30,5 +30,7 @@ private:
 
     TKoraController& m_controller;
     TInformationPopup& m_popup;
-    QString m_clusterCaption = QStringLiteral("Cluster ON");
+    /// What the caption says: "Cluster ON" after a start (and at first), "Cluster OFF" after a
+    /// stop.
+    bool m_clusterOn = true;
 };

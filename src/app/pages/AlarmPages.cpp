@@ -83,14 +83,14 @@ void TAlarmPageBase::Edited(TAlarmField field) {
 
 TCpaPage::TCpaPage(TKoraController& controller, TInformationPopup& popup, QObject* parent)
     : TAlarmPageBase(controller, popup, TSetupTab::Cpa, parent) {
-    m_hint.text = QStringLiteral("has to consist of numbers only!");
+    m_hint.text = tr("has to consist of numbers only!");
     connect(&controller, &TKoraController::answerShown, this,
             [this](TNMEA_Typ typ) { onAnswer(typ); });
 }
 
 QString TCpaPage::keyHint(TAlarmField field) const {
-    return field == TAlarmField::Tcpa ? QStringLiteral("tCPA has to consist of numbers only")
-                                      : QStringLiteral("CPA has to consist of numbers only");
+    return field == TAlarmField::Tcpa ? tr("tCPA has to consist of numbers only")
+                                      : tr("CPA has to consist of numbers only");
 }
 
 void TCpaPage::onAnswer(int typ) {
@@ -106,21 +106,19 @@ bool TCpaPage::validate(const TCpaInput& input) {
     int meters = 0;
     if (!ReadWholeNumber(input.cpaMeters, kCpaMetersMin, kCpaMetersMax, &meters)) {
         m_switchToggled = false;
-        setHint(true, QStringLiteral("CPA has to be %1 to %2 meters").arg(kCpaMetersMin)
-                          .arg(kCpaMetersMax));
+        setHint(true, tr("CPA has to be %1 to %2 meters").arg(kCpaMetersMin).arg(kCpaMetersMax));
         emit fieldRefused(TAlarmField::Cpa);
         return false;
     }
     if (input.tcpaMinutes.trimmed().isEmpty()) {
         m_switchToggled = false;
-        m_popup.Show(QStringLiteral("Information"), QStringLiteral("Please fill in tCPA [min]"));
+        m_popup.Show(QStringLiteral("Information"), tr("Please fill in tCPA [min]"));
         return false;
     }
     int minutes = 0;
     if (!ReadWholeNumber(input.tcpaMinutes, kTcpaMin, kTcpaMax, &minutes)) {
         m_switchToggled = false;
-        setHint(true, QStringLiteral("tCPA has to be %1 to %2 minutes").arg(kTcpaMin)
-                          .arg(kTcpaMax));
+        setHint(true, tr("tCPA has to be %1 to %2 minutes").arg(kTcpaMin).arg(kTcpaMax));
         emit fieldRefused(TAlarmField::Tcpa);
         return false;
     }
@@ -139,8 +137,8 @@ void TCpaPage::SwitchClicked(const TCpaInput& input) {
     TKoraController& c = m_controller;
     if (m_alarm.state == TAlarmState::Hardware) {
         c.FSettingsEditByUser = false;
-        m_popup.Show(kError, QStringLiteral("Hardware switch active!\r\nYou cannot disable CPA "
-                                            "while the Hardware switch is set."));
+        m_popup.Show(kError, tr("Hardware switch active!\r\nYou cannot disable CPA while the "
+                                "Hardware switch is set."));
         return;
     }
     m_switchToggled = true;
@@ -169,13 +167,13 @@ void TCpaPage::Save(const TCpaInput& input) {
 
 TAnchorPage::TAnchorPage(TKoraController& controller, TInformationPopup& popup, QObject* parent)
     : TAlarmPageBase(controller, popup, TSetupTab::Anchor, parent) {
-    m_hint.text = QStringLiteral("Radius has to consist of numbers only!");
+    m_hint.text = tr("Radius has to consist of numbers only!");
     connect(&controller, &TKoraController::answerShown, this,
             [this](TNMEA_Typ typ) { onAnswer(typ); });
 }
 
 QString TAnchorPage::keyHint(TAlarmField) const {
-    return QStringLiteral("Radius has to consist of numbers only!");
+    return tr("Radius has to consist of numbers only!");
 }
 
 void TAnchorPage::onAnswer(int typ) {
@@ -184,7 +182,7 @@ void TAnchorPage::onAnswer(int typ) {
     showAlarm(r.SWenabled, r.HWenabled);
     if (!UserChanged(TAlarmField::Radius)) {
         m_radius = QString::number(r.Radius);
-        m_feet = QStringLiteral("( ") + AnchorFeetText(r.Radius) + QStringLiteral(" feet )");
+        m_feet = tr("( %1 feet )").arg(AnchorFeetText(r.Radius));
     }
     emit shownChanged();
 }
@@ -204,10 +202,9 @@ bool TAnchorPage::storeRadius(const QString& radius, const QString& message) {
     emit shownChanged();
     emit fieldRefused(TAlarmField::Radius);
     const bool digits = ReadWholeNumber(radius, 0, 999999999, nullptr);
-    m_popup.Show(kError, digits ? QStringLiteral("Radius must be %1 to %2 meters!")
-                                      .arg(kAnchorMin)
-                                      .arg(kAnchorMax)
-                                : message);
+    m_popup.Show(kError, digits
+                             ? tr("Radius must be %1 to %2 meters!").arg(kAnchorMin).arg(kAnchorMax)
+                             : message);
     return false;
 }
 
@@ -215,12 +212,12 @@ void TAnchorPage::SwitchClicked(const QString& radius) {
     TKoraController& c = m_controller;
     if (m_alarm.state == TAlarmState::Hardware) {
         c.FSettingsEditByUser = false;
-        m_popup.Show(kError, QStringLiteral("Hardware switch active!\r\nYou cannot disable "
-                                            "Anchor while the Hardware switch is set."));
+        m_popup.Show(kError, tr("Hardware switch active!\r\nYou cannot disable Anchor while the "
+                                "Hardware switch is set."));
         return;
     }
     if (readingOut()) return;
-    if (storeRadius(radius, QStringLiteral("Marked value should only consist of numbers!"))) {
+    if (storeRadius(radius, tr("Marked value should only consist of numbers!"))) {
         c.FSettingsEditByUser = false;
         const bool enable = !c.syInterf_KORA.Anchor.SWenabled;
         {
@@ -240,7 +237,7 @@ void TAnchorPage::Save(const QString& radius) {
         setSaveEnabled(false);
         return;
     }
-    if (!storeRadius(radius, QStringLiteral("Meter should only consist of numbers!"))) return;
+    if (!storeRadius(radius, tr("Meter should only consist of numbers!"))) return;
     c.FSettingsEditByUser = false;
     setSaveEnabled(false);
     {

@@ -1,5 +1,7 @@
 #include "app/pages/AlarmRules.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 
@@ -16,10 +18,10 @@ std::int64_t roundHalfEven(std::int64_t num, std::int64_t den) {
 }
 
 constexpr std::array kNeutralKeys = {
-    Qt::Key_Backspace, Qt::Key_Tab,     Qt::Key_Backtab, Qt::Key_Return,  Qt::Key_Enter,
-    Qt::Key_Control,   Qt::Key_Alt,     Qt::Key_CapsLock, Qt::Key_Escape, Qt::Key_Delete,
-    Qt::Key_Meta,      Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_NumLock, Qt::Key_AltGr,
-    Qt::Key_Shift,
+    Qt::Key_Backspace, Qt::Key_Tab,     Qt::Key_Backtab, Qt::Key_Return,
+    Qt::Key_Enter,     Qt::Key_Control, Qt::Key_Alt,     Qt::Key_CapsLock,
+    Qt::Key_Escape,    Qt::Key_Delete,  Qt::Key_Meta,    Qt::Key_Super_L,
+    Qt::Key_Super_R,   Qt::Key_NumLock, Qt::Key_AltGr,   Qt::Key_Shift,
 };
 
 } // namespace
@@ -35,13 +37,15 @@ std::int32_t CPAFromMeters(std::int32_t meters) {
 QString CheckCpaSetting(std::int32_t hundredthsNm, std::int32_t minutes) {
     // The tab takes whole metres; what it can program is their conversion.
     if (hundredthsNm < CPAFromMeters(kCpaMetersMin) || hundredthsNm > CPAFromMeters(kCpaMetersMax))
-        return QStringLiteral("CPA has to be %1 to %2 meters (CPA distance %3 nm, %4 m).")
+        return QCoreApplication::translate(
+                   "AlarmRules", "CPA has to be %1 to %2 meters (CPA distance %3 nm, %4 m).")
             .arg(kCpaMetersMin)
             .arg(kCpaMetersMax)
-            .arg(QString::number(hundredthsNm / 100.0, 'f', 2))
+            .arg(QLocale().toString(hundredthsNm / 100.0, 'f', 2))
             .arg(MetersFromCPA(hundredthsNm));
     if (minutes < kTcpaMin || minutes > kTcpaMax)
-        return QStringLiteral("tCPA has to be %1 to %2 minutes (tCPA %3 min).")
+        return QCoreApplication::translate("AlarmRules",
+                                           "tCPA has to be %1 to %2 minutes (tCPA %3 min).")
             .arg(kTcpaMin)
             .arg(kTcpaMax)
             .arg(minutes);
@@ -50,7 +54,8 @@ QString CheckCpaSetting(std::int32_t hundredthsNm, std::int32_t minutes) {
 
 QString CheckAnchorSetting(std::int32_t meters) {
     if (meters >= kAnchorMin && meters <= kAnchorMax) return {};
-    return QStringLiteral("Radius must be %1 to %2 meters! (anchor radius %3 m).")
+    return QCoreApplication::translate("AlarmRules",
+                                       "Radius must be %1 to %2 meters! (anchor radius %3 m).")
         .arg(kAnchorMin)
         .arg(kAnchorMax)
         .arg(meters);
@@ -62,10 +67,9 @@ QString AnchorFeetText(std::int32_t meters) {
 }
 
 QString CpaMilesText(std::int32_t meters) {
-    const std::int32_t hundredths = CPAFromMeters(meters);
-    return QStringLiteral("%1.%2 nm")
-        .arg(hundredths / 100)
-        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    // Hundredths divided by 100 print back exactly with two decimals.
+    return QCoreApplication::translate("AlarmRules", "%1 nm")
+        .arg(QLocale().toString(CPAFromMeters(meters) / 100.0, 'f', 2));
 }
 
 TKeyCheck CheckNumberKey(int key, QStringView text, Qt::KeyboardModifiers modifiers) {
@@ -95,13 +99,13 @@ bool ReadWholeNumber(QStringView text, int min, int max, int* value) {
 QString AlarmStateText(TAlarmState state) {
     switch (state) {
     case TAlarmState::Active:
-        return QStringLiteral("active");
+        return QCoreApplication::translate("AlarmRules", "active");
     case TAlarmState::Hardware:
-        return QStringLiteral("Hardware switch active");
+        return QCoreApplication::translate("AlarmRules", "Hardware switch active");
     case TAlarmState::NotActive:
         break;
     }
-    return QStringLiteral("not active");
+    return QCoreApplication::translate("AlarmRules", "not active");
 }
 
 TAlarmState AlarmStateOf(bool swEnabled, bool hwEnabled) {

@@ -16,7 +16,8 @@ std::int32_t CPAFromMeters(std::int32_t meters);
 /// The anchor radius in feet for "( 1640 feet )": metres times 3.28, no decimals.
 QString AnchorFeetText(std::int32_t meters);
 /// The CPA distance the transponder will hold for `meters`, in nautical miles with two
-/// decimals ("0.27 nm" for 500 m): the unit the ship list and the alarm speak in.
+/// decimals ("0.27 nm" for 500 m, "0,27 sm" in German): the unit the ship list and the alarm
+/// speak in.
 QString CpaMilesText(std::int32_t meters);
 
 /// The key filter of the number boxes: digits are taken ("numberboxstyle"); keys that type

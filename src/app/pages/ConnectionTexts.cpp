@@ -2,36 +2,47 @@
 
 #include "link/SerialLink.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
 QString NextScanningText(const QString& current) {
-    return current == u"scanning..." ? QStringLiteral("scanning..") : QStringLiteral("scanning...");
+    // The label holds what this function gave last time, in the language of the window.
+    const QString three = QCoreApplication::translate("ConnectionTexts", "scanning...");
+    return current == three ? QCoreApplication::translate("ConnectionTexts", "scanning..") : three;
 }
 
 QString MainWindowCaption(const QString& version) {
     const QStringList parts = version.split(u'.');
     const QString major = parts.value(0);
     const QString minor = parts.value(1);
-    return QStringLiteral("Kora / KoraS Programming Tool (v%1.%2)").arg(major, minor);
+    return QCoreApplication::translate("ConnectionTexts", "Kora / KoraS Programming Tool (v%1.%2)")
+        .arg(major, minor);
 }
 
 QString SerialOpenFailureText(TSerialOpenFailure failure, const QString& device,
                               const QStringList& users) {
     switch (failure) {
     case TSerialOpenFailure::PermissionDenied:
-        return QStringLiteral("You may not open ") + device +
-               QStringLiteral(". Add yourself to the group dialout (sudo usermod -aG dialout "
-                              "$USER) and log in again.");
+        return QCoreApplication::translate("ConnectionTexts",
+                                           "You may not open %1. Add yourself to the group dialout "
+                                           "(sudo usermod -aG dialout $USER) and log in again.")
+            .arg(device);
     case TSerialOpenFailure::InUse:
-        if (users.isEmpty()) return device + QStringLiteral(" is in use by another program.");
-        return device + QStringLiteral(" is in use by another program: ") +
-               users.join(QStringLiteral(", ")) + u'.';
+        if (users.isEmpty())
+            return QCoreApplication::translate("ConnectionTexts",
+                                               "%1 is in use by another program.")
+                .arg(device);
+        return QCoreApplication::translate("ConnectionTexts",
+                                           "%1 is in use by another program: %2.")
+            .arg(device, users.join(QStringLiteral(", ")));
     case TSerialOpenFailure::None:
     case TSerialOpenFailure::Other:
         break;
     }
-    return QStringLiteral("Connection not available.\r\rPlease connect to the correct port!");
+    return QCoreApplication::translate("ConnectionTexts",
+                                       "Connection not available.\r\rPlease connect to the correct "
+                                       "port!");
 }
 
 QString SerialPortItemText(const TSerialPortEntry& port) {
@@ -43,7 +54,8 @@ QString SerialPortItemText(const TSerialPortEntry& port) {
     else if (!port.product.isEmpty())
         adapter = port.product;
     if (!adapter.isEmpty()) about << adapter;
-    if (!port.serialNumber.isEmpty()) about << QStringLiteral("serial ") + port.serialNumber;
+    if (!port.serialNumber.isEmpty())
+        about << QCoreApplication::translate("ConnectionTexts", "serial %1").arg(port.serialNumber);
     QString text = port.stableName.isEmpty() ? port.portName : port.stableName;
     if (!about.isEmpty()) text += QStringLiteral(" \u2014 ") + about.join(QStringLiteral(", "));
     if (!port.stableName.isEmpty()) text += QStringLiteral(" (") + port.portName + u')';

@@ -8,7 +8,7 @@ enum class TSerialOpenFailure;
 struct TSerialPortEntry;
 
 /// The connect label while discovery runs: "scanning..." becomes "scanning..", anything else
-/// becomes "scanning...".
+/// becomes "scanning...", each in the window's language.
 QString NextScanningText(const QString& current);
 
 /// The main window's caption from the program version: only its first two components show

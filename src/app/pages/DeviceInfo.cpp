@@ -1,8 +1,16 @@
 #include "app/pages/DeviceInfo.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString kNoSerial = QStringLiteral("no SN!");
+bool noSerial(const QString& serNo) {
+    return serNo.isEmpty() || serNo == u"000000000";
+}
+
+QString noSerialText() {
+    return QCoreApplication::translate("DeviceInfo", "no SN!");
+}
 
 // The factory password: the first group is the unit number plus an offset, the second its
 // distance from a reference value, each at least five digits.
@@ -25,19 +33,20 @@ constexpr TLayoutRow kLayouts[] = {
 } // namespace
 
 QString SerialNumberText(const QString& serNo) {
-    return serNo.isEmpty() || serNo == u"000000000" ? kNoSerial : serNo;
+    return noSerial(serNo) ? noSerialText() : serNo;
 }
 
 TFactoryAccessPoint FactoryAccessPoint(const QString& serNo) {
-    if (SerialNumberText(serNo) == kNoSerial) return {kNoSerial, kNoSerial};
+    if (noSerial(serNo)) return {noSerialText(), noSerialText()};
     QString digits = serNo.mid(3);
     while (digits.startsWith(u'0'))
         digits.remove(0, 1);
     bool ok = false;
     const long long n = digits.toLongLong(&ok);
-    if (!ok || n <= 0) return {kNoSerial, kNoSerial};
+    if (!ok || n <= 0) return {noSerialText(), noSerialText()};
     const long long first = n + kPasswordOffset;
-    const long long second = n <= kPasswordReference ? kPasswordReference - n : n - kPasswordReference;
+    const long long second =
+        n <= kPasswordReference ? kPasswordReference - n : n - kPasswordReference;
     return {QStringLiteral("Kora_") + digits,
             QStringLiteral("%1%2").arg(first, 5, 10, QChar(u'0')).arg(second, 5, 10, QChar(u'0'))};
 }
@@ -60,6 +69,7 @@ TDeviceLayout DeviceLayoutFor(TDeviceGroup group, bool lan) {
 
 TModuleCaptions ModuleCaptionsFor(TDeviceGroup group) {
     if (group != dgKORAS_2G) return {};
-    return {QStringLiteral("SABLO Firmware Version:"),
-            QStringLiteral("WiFi Module Firmware Version:"), QStringLiteral("MAC Address:")};
+    return {QCoreApplication::translate("DeviceInfo", "SABLO Firmware Version:"),
+            QCoreApplication::translate("DeviceInfo", "WiFi Module Firmware Version:"),
+            QCoreApplication::translate("DeviceInfo", "MAC Address:")};
 }

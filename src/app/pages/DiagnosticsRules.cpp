@@ -2,7 +2,25 @@
 
 #include "codec/NmeaAnswers.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <cmath>
+
+QString LocalDecimalText(const QString& text) {
+    const QString point = QLocale().decimalPoint();
+    if (point == u".") return text;
+    // A sign, digits, the point, digits: only that point is the number's.
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+    const qsizetype digits = i;
+    while (i < text.size() && text[i].isDigit())
+        ++i;
+    if (i == digits || i + 1 >= text.size() || text[i] != u'.' || !text[i + 1].isDigit())
+        return text;
+    QString local = text;
+    local.replace(i, 1, point);
+    return local;
+}
 
 QString ToneName(TTone tone) {
     // Made once: the displays ask for a tone on every report.
@@ -61,22 +79,24 @@ TAdcVerdict AdcVerdict(const TNMEA_ADC& adc, bool silentOrUsb, bool errorActive)
 
 TDeviceStatus DeviceStatusFromLed(const TNMEA_LED& led, bool usbPowerOnly, const QString& shown) {
     TDeviceStatus s;
-    s.text = shown == QLatin1String("All OK") ? QString() : shown;
+    const QString allOk = QCoreApplication::translate("DiagnosticsRules", "All OK");
+    s.text = shown == allOk ? QString() : shown;
     if (usbPowerOnly) return s;
     if (led.LED_Error) {
-        s.text = QStringLiteral("ERROR!");
+        s.text = QCoreApplication::translate("DiagnosticsRules", "ERROR!");
         s.tone = TTone::Red;
     } else if (led.LED_Warning) {
-        s.text = QStringLiteral("WARNING!");
+        s.text = QCoreApplication::translate("DiagnosticsRules", "WARNING!");
         s.tone = TTone::Orange;
     } else if (led.LED_Silent) {
-        s.text = QStringLiteral("RX-Only");
+        s.text = QCoreApplication::translate("DiagnosticsRules", "RX-Only");
         s.tone = TTone::Orange;
     } else if (led.LED_OK) {
-        s.text = QStringLiteral("All OK");
+        s.text = allOk;
         s.tone = TTone::Green;
     }
-    if (led.LED_Silent) s.hint = QStringLiteral("no AIS Transmissions");
+    if (led.LED_Silent)
+        s.hint = QCoreApplication::translate("DiagnosticsRules", "no AIS Transmissions");
     return s;
 }
 
@@ -95,54 +115,107 @@ QString ClockText(const QTime& time) {
 
 QString Seconds2MinSec(int seconds) {
     const int s = seconds < 0 ? 0 : seconds;
-    if (s < 60) return QString::number(s) + QStringLiteral(" s");
-    return QString::number(s / 60) + QStringLiteral(" min ") + QString::number(s % 60) +
-           QStringLiteral(" s");
+    if (s < 60) return QCoreApplication::translate("DiagnosticsRules", "%1 s").arg(s);
+    return QCoreApplication::translate("DiagnosticsRules", "%1 min %2 s").arg(s / 60).arg(s % 60);
 }
 
 namespace {
 
 // Alarm identifiers of a Class B transponder's ALR sentences (IEC 62287-1 numbering).
 constexpr TAlarmHelp kAlarms[] = {
-    {"001", "The transmitter is not working: the unit cannot send its position.",
-     "Switch the unit off and on; if it stays, have the unit checked."},
-    {"002", "Too much of the transmitted power comes back from the VHF antenna (high VSWR).",
-     "Check the VHF antenna, its cable and plugs for water, breaks or a loose connector."},
-    {"003", "Receiver 1 is not working: targets on AIS channel A are missed.",
-     "Check the VHF antenna and its cable; if it stays, have the unit checked."},
-    {"004", "Receiver 2 is not working: targets on AIS channel B are missed.",
-     "Check the VHF antenna and its cable; if it stays, have the unit checked."},
-    {"006", "The unit found an internal fault.",
-     "Switch the unit off and on; if it stays, note the text and contact the dealer."},
-    {"025", "The external position source (GNSS) connected to the unit stopped sending.",
-     "Check the external GNSS receiver, its supply and its data cable."},
-    {"026", "The unit has no valid position from any source and cannot report one.",
-     "Check the GNSS antenna: clear view of the sky, cable and plug undamaged."},
-    {"029", "No valid speed over ground: the position source gives no speed.",
-     "Check the GNSS antenna and wait for a position fix."},
-    {"030", "No valid course over ground: the position source gives no course.",
-     "Check the GNSS antenna and wait for a position fix."},
-    {"032", "No valid heading: the heading sensor is missing or reports an invalid value.",
-     "Check the heading sensor and its NMEA connection, or ignore if none is fitted."},
-    {"035", "No valid rate of turn: no sensor provides it.",
-     "Usually harmless on a Class B unit; check the heading sensor if one is fitted."},
+    {"001",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "The transmitter is not working: the unit cannot send its position."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "Switch the unit off and on; if it stays, have the unit checked.")},
+    {"002",
+     QT_TRANSLATE_NOOP(
+         "DiagnosticsRules",
+         "Too much of the transmitted power comes back from the VHF antenna (high VSWR)."),
+     QT_TRANSLATE_NOOP(
+         "DiagnosticsRules",
+         "Check the VHF antenna, its cable and plugs for water, breaks or a loose connector.")},
+    {"003",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "Receiver 1 is not working: targets on AIS channel A are missed."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "Check the VHF antenna and its cable; if it stays, have the unit checked.")},
+    {"004",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "Receiver 2 is not working: targets on AIS channel B are missed."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "Check the VHF antenna and its cable; if it stays, have the unit checked.")},
+    {"006", QT_TRANSLATE_NOOP("DiagnosticsRules", "The unit found an internal fault."),
+     QT_TRANSLATE_NOOP(
+         "DiagnosticsRules",
+         "Switch the unit off and on; if it stays, note the text and contact the dealer.")},
+    {"025",
+     QT_TRANSLATE_NOOP(
+         "DiagnosticsRules",
+         "The external position source (GNSS) connected to the unit stopped sending."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "Check the external GNSS receiver, its supply and its data cable.")},
+    {"026",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "The unit has no valid position from any source and cannot report one."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "Check the GNSS antenna: clear view of the sky, cable and plug undamaged.")},
+    {"029",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "No valid speed over ground: the position source gives no speed."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Check the GNSS antenna and wait for a position fix.")},
+    {"030",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "No valid course over ground: the position source gives no course."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Check the GNSS antenna and wait for a position fix.")},
+    {"032",
+     QT_TRANSLATE_NOOP(
+         "DiagnosticsRules",
+         "No valid heading: the heading sensor is missing or reports an invalid value."),
+     QT_TRANSLATE_NOOP(
+         "DiagnosticsRules",
+         "Check the heading sensor and its NMEA connection, or ignore if none is fitted.")},
+    {"035", QT_TRANSLATE_NOOP("DiagnosticsRules", "No valid rate of turn: no sensor provides it."),
+     QT_TRANSLATE_NOOP(
+         "DiagnosticsRules",
+         "Usually harmless on a Class B unit; check the heading sensor if one is fitted.")},
 };
 
 // Identifiers of the TXT sentences (status texts, not faults).
 constexpr TAlarmHelp kTexts[] = {
-    {"021", "The unit uses an external differential GNSS position.", "Nothing to do."},
-    {"022", "The unit uses an external GNSS position.", "Nothing to do."},
-    {"023", "The unit uses its internal GNSS, corrected by a beacon.", "Nothing to do."},
-    {"024", "The unit uses its internal GNSS, corrected by AIS message 17.", "Nothing to do."},
-    {"025", "The unit uses its internal GNSS receiver for the position.",
-     "Nothing to do; the GNSS antenna is working."},
-    {"027", "Speed and course come from an external sensor.", "Nothing to do."},
-    {"028", "Speed and course come from the internal GNSS receiver.", "Nothing to do."},
-    {"031", "A valid heading is received.", "Nothing to do."},
-    {"033", "A rate-of-turn indicator is in use.", "Nothing to do."},
-    {"034", "Rate of turn comes from another source.", "Nothing to do."},
-    {"036", "The AIS channel management changed (a shore station set other channels).",
-     "Nothing to do; the unit follows the new channels."},
+    {"021",
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "The unit uses an external differential GNSS position."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"022", QT_TRANSLATE_NOOP("DiagnosticsRules", "The unit uses an external GNSS position."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"023",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "The unit uses its internal GNSS, corrected by a beacon."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"024",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "The unit uses its internal GNSS, corrected by AIS message 17."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"025",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "The unit uses its internal GNSS receiver for the position."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do; the GNSS antenna is working.")},
+    {"027", QT_TRANSLATE_NOOP("DiagnosticsRules", "Speed and course come from an external sensor."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"028",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "Speed and course come from the internal GNSS receiver."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"031", QT_TRANSLATE_NOOP("DiagnosticsRules", "A valid heading is received."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"033", QT_TRANSLATE_NOOP("DiagnosticsRules", "A rate-of-turn indicator is in use."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"034", QT_TRANSLATE_NOOP("DiagnosticsRules", "Rate of turn comes from another source."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do.")},
+    {"036",
+     QT_TRANSLATE_NOOP("DiagnosticsRules",
+                       "The AIS channel management changed (a shore station set other channels)."),
+     QT_TRANSLATE_NOOP("DiagnosticsRules", "Nothing to do; the unit follows the new channels.")},
 };
 
 } // namespace
@@ -159,6 +232,7 @@ const TAlarmHelp* FindAlarmHelp(QStringView code, bool text) {
 QString AlarmDetails(QStringView code, QStringView message, bool text) {
     const TAlarmHelp* help = FindAlarmHelp(code, text);
     if (!help) return message.toString();
-    return message.toString() + u'\n' + QString::fromUtf8(help->meaning) +
-           QStringLiteral("\nFirst check: ") + QString::fromUtf8(help->firstCheck);
+    return QCoreApplication::translate("DiagnosticsRules", "%1\n%2\nFirst check: %3")
+        .arg(message.toString(), QCoreApplication::translate("DiagnosticsRules", help->meaning),
+             QCoreApplication::translate("DiagnosticsRules", help->firstCheck));
 }

@@ -56,13 +56,18 @@ TDeviceStatus DeviceStatusFromLed(const TNMEA_LED& led, bool usbPowerOnly, const
 /// (3725 gives "62 min 5 s").
 QString Seconds2MinSec(int seconds);
 
+/// A number the unit reported as text ("12.160 V", "1.2") with the decimal point of the window's
+/// language; its digits and whatever follows stay as they are. Texts that do not start with a
+/// decimal number come back unchanged.
+QString LocalDecimalText(const QString& text);
+
 /// "HH:mm:ss" of a time of day, made in one piece (the GNSS tab shows two each second).
 QString ClockText(const QTime& time);
 
 /// Plain-language help for one alarm or text of the transponder.
 struct TAlarmHelp {
     const char* code;
-    const char* meaning;    ///< what it means, in a sentence
+    const char* meaning;    ///< what it means, in a sentence (English; AlarmDetails translates)
     const char* firstCheck; ///< the first thing to look at
 };
 

@@ -67,8 +67,8 @@ void TDiagnosticsStatusPage::showAlarm(const TNMEA_ALR& alr) {
 void TDiagnosticsStatusPage::showAdc(const TNMEA_ADC& adc) {
     TView& v = m_view;
     v.hasAdc = true;
-    v.supplyIdle = adc.sIdleVolt;
-    v.supplyTx = adc.sTxVolt;
+    v.supplyIdle = LocalDecimalText(adc.sIdleVolt);
+    v.supplyTx = LocalDecimalText(adc.sTxVolt);
     v.forward = adc.sPwrFw;
     v.reverse = adc.sPwrRev;
     v.temperature = adc.sTemperature;
@@ -81,7 +81,7 @@ void TDiagnosticsStatusPage::showAdc(const TNMEA_ADC& adc) {
         m_adcVerdict = AdcVerdict(adc, inputs.silentOrUsb, inputs.errorActive);
     }
     const TAdcVerdict& verdict = m_adcVerdict;
-    v.vswr = verdict.vswr;
+    v.vswr = LocalDecimalText(verdict.vswr);
     v.vswrValue = verdict.vswrValue;
     if (verdict.vswrTone != TTone::None) v.vswrTone = verdict.vswrTone;
     if (verdict.verdict) {
@@ -97,11 +97,10 @@ void TDiagnosticsStatusPage::setUsbPowerOnly(bool on) {
     TView& v = m_view;
     if (on) {
         // The radio is off on USB power: nothing to judge but the supply.
-        v.gnssFix = v.transmitter = v.receiver = QStringLiteral("disabled");
-        m_status = {QStringLiteral("USB Mode"), TTone::Orange,
-                    QStringLiteral("Device is in USB Programming Mode!")};
+        v.gnssFix = v.transmitter = v.receiver = tr("disabled");
+        m_status = {tr("USB Mode"), TTone::Orange, tr("Device is in USB Programming Mode!")};
     } else {
-        v.receiver = v.transmitter = QStringLiteral("standby");
+        v.receiver = v.transmitter = tr("standby");
         v.gnssFix.clear();
         m_status = {};
     }
@@ -127,10 +126,11 @@ void TDiagnosticsStatusPage::showLed(const TNMEA_LED& led) {
     setLamp(TLampId::RxOnly, led.LED_Silent, TTone::Orange);
     if (led.LED_Silent != m_rxOnly) {
         m_rxOnly = led.LED_Silent;
+        const QString off = tr("OFF");
         if (m_rxOnly)
-            m_view.transmitter = QStringLiteral("OFF");
-        else if (m_view.transmitter == QLatin1String("OFF"))
-            m_view.transmitter = QStringLiteral("standby");
+            m_view.transmitter = off;
+        else if (m_view.transmitter == off)
+            m_view.transmitter = tr("standby");
         emit rxOnlyChanged(m_rxOnly);
     }
     // A second-generation unit flashes the receive lamp per received line instead.

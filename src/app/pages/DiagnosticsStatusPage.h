@@ -4,6 +4,7 @@
 #include "app/pages/MessageListModel.h"
 #include "codec/NmeaRecord.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 #include <array>
@@ -37,8 +38,8 @@ public:
     struct TView {
         QString validMmsi;
         QString gnssFix;
-        QString receiver = QStringLiteral("standby");
-        QString transmitter = QStringLiteral("standby");
+        QString receiver = QCoreApplication::translate("TDiagnosticsStatusPage", "standby");
+        QString transmitter = QCoreApplication::translate("TDiagnosticsStatusPage", "standby");
         QString antenna;
         QString supplyIdle, supplyTx, forward, reverse, vswr, temperature;
         TTone vswrTone = TTone::None;

@@ -1,5 +1,6 @@
 #include "app/pages/FirmwareUpdater.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -27,9 +28,13 @@ QString FindFirmwareUpdater(const QString& applicationDir) {
 QString StartFirmwareUpdater(const QString& applicationDir) {
     const QString program = FindFirmwareUpdater(applicationDir);
     if (program.isEmpty())
-        return QStringLiteral("The firmware updater KORA_Update is not installed: it was found "
-                              "neither beside the Kora Tool nor on the PATH.");
+        return QCoreApplication::translate("FirmwareUpdater",
+                                           "The firmware updater KORA_Update is not installed: it "
+                                           "was found neither beside the Kora Tool nor on the "
+                                           "PATH.");
     if (!QProcess::startDetached(program, {}, QFileInfo(program).absolutePath()))
-        return QStringLiteral("The firmware updater %1 could not be started.").arg(program);
+        return QCoreApplication::translate("FirmwareUpdater",
+                                           "The firmware updater %1 could not be started.")
+            .arg(program);
     return {};
 }

@@ -7,14 +7,6 @@
 
 #include <QMutexLocker>
 
-namespace {
-
-const QString kFormatWarning = QStringLiteral(
-    "WARNING: Formatting will result in loss of all data, including manual, logfiles and "
-    "drivers! Proceed to format the SD card?");
-
-} // namespace
-
 TFlashPage::TFlashPage(TKoraController& controller, TInformationPopup& popup, QObject* parent)
     : QObject(parent), m_controller(controller), m_popup(popup) {
     connect(&controller, &TKoraController::answerShown, this,
@@ -90,7 +82,9 @@ void TFlashPage::FormatClicked() {
         ProgramSDMode(TKORA_SD_Status::sdLogging);
         return;
     }
-    m_popup.AskDestructive(kFormatWarning, QStringLiteral("Format"), TPopupQuestion::Format);
+    m_popup.AskDestructive(tr("WARNING: Formatting will result in loss of all data, including "
+                              "manual, logfiles and drivers! Proceed to format the SD card?"),
+                           tr("Format"), TPopupQuestion::Format);
 }
 
 void TFlashPage::FormatSDCard() {
@@ -101,7 +95,7 @@ void TFlashPage::FormatSDCard() {
     // Only a format that went out is shown as running: a progress over a closed link would end
     // in "finished" although nothing was formatted.
     if (!m_controller.Sender().sendBody(KoraCmd::SdFormat())) {
-        m_popup.Show(QStringLiteral("Error!"), QStringLiteral("Cannot format. You are not connected!"));
+        m_popup.Show(QStringLiteral("Error!"), tr("Cannot format. You are not connected!"));
         return;
     }
     SetFormatting(true);
@@ -113,13 +107,13 @@ void TFlashPage::SetFormatting(bool on) {
     m_view.progress = on ? 1 : 0;
     changed();
     if (on) {
-        emit connectionStatus(QStringLiteral("Formatting..."), QStringLiteral("yellow"));
+        emit connectionStatus(tr("Formatting..."), QStringLiteral("yellow"));
         m_controller.SetBusy(true);
         return;
     }
     m_controller.SetBusy(false);
-    emit connectionStatus(QStringLiteral("Connected"), QStringLiteral("green"));
-    m_popup.Show(QStringLiteral("Information"), QStringLiteral("SD formatting finished!"));
+    emit connectionStatus(tr("Connected"), QStringLiteral("green"));
+    m_popup.Show(QStringLiteral("Information"), tr("SD formatting finished!"));
 }
 
 void TFlashPage::ClockTick() {

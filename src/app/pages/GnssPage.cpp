@@ -133,15 +133,15 @@ void TGnssPage::report(TNMEA_Typ typ, const TNMEA_Record& record) {
 void TGnssPage::showRmc(const TNMEA_RMC& rmc) {
     TView& v = m_view;
     v.hasFix = rmc.Valid;
-    v.statusBarFix = rmc.Valid ? QStringLiteral("OK") : QStringLiteral("No fix");
+    v.statusBarFix = rmc.Valid ? tr("OK") : tr("No fix");
     v.statusBarTone = rmc.Valid ? TTone::Green : TTone::Orange;
     // Each text is made only when what it shows changed.
     TRmcShown& last = m_rmcShown;
     const bool latNa = rmc.iLat == AIS_NA_LAT, lonNa = rmc.iLon == AIS_NA_LON;
     if (!last.any || latNa != last.latNa || (!latNa && rmc.sLat != last.lat))
-        v.lat = latNa ? QStringLiteral("n.a.") : AIS_LatShown(rmc.sLat);
+        v.lat = latNa ? tr("n.a.") : AIS_LatShown(rmc.sLat);
     if (!last.any || lonNa != last.lonNa || (!lonNa && rmc.sLon != last.lon))
-        v.lon = lonNa ? QStringLiteral("n.a.") : AIS_LonShown(rmc.sLon);
+        v.lon = lonNa ? tr("n.a.") : AIS_LonShown(rmc.sLon);
     const QTime utc = rmc.DateTime.isValid() ? rmc.DateTime.time() : QTime();
     if (!last.any || utc != last.utc) v.utc = ClockText(utc);
     if (!last.any || rmc.SOG != last.sog) v.sog = AIS_SOGShown(rmc.SOG);
@@ -156,11 +156,11 @@ void TGnssPage::showRmc(const TNMEA_RMC& rmc) {
 void TGnssPage::showGsa(const TNMEA_GSA& gsa) {
     m_chart.SetActive(gsa.Active_Sats);
     const bool fix = gsa.GPS_Fix == GPS_FIX_2D || gsa.GPS_Fix == GPS_FIX_3D;
-    m_view.hdop = fix ? gsa.HDOP : QStringLiteral("-");
-    m_view.pdop = gsa.PDOP;
-    const QString mode = gsa.GPS_Fix == GPS_FIX_3D   ? QStringLiteral("3D-Fix")
-                         : gsa.GPS_Fix == GPS_FIX_2D ? QStringLiteral("2D-Fix")
-                                                     : QStringLiteral("No-Fix");
+    m_view.hdop = fix ? LocalDecimalText(gsa.HDOP) : QStringLiteral("-");
+    m_view.pdop = LocalDecimalText(gsa.PDOP);
+    const QString mode = gsa.GPS_Fix == GPS_FIX_3D   ? tr("3D-Fix")
+                         : gsa.GPS_Fix == GPS_FIX_2D ? tr("2D-Fix")
+                                                     : tr("No-Fix");
     const bool modeChanged = mode != m_view.fixMode;
     m_view.fixMode = mode;
     emit changed();
@@ -186,22 +186,22 @@ void TGnssPage::showHardware(const TNMEA_UBX_MON_HW& hw) {
     if (m_monitorVisible &&
         (hw.InterfMonitor == gpsITFM_Warning || hw.InterfMonitor == gpsITFM_Critical))
         emit beep();
-    static constexpr const char* antenna[] = {"Init", "?", "OK", "Short", "Open"};
-    h.antennaStatus = QStringLiteral("GNSS-Antenna-Status = ") +
-                      QLatin1String(antenna[std::min<int>(hw.AntennaStatus, 4)]);
-    static constexpr const char* power[] = {"OFF", "ON", "?"};
-    h.antennaPower = QStringLiteral("GNSS-Antenna-Power = ") +
-                     QLatin1String(power[std::min<int>(hw.AntennaPower, 2)]);
-    h.noise = QStringLiteral("Noise-Level = ") + hw.sNoise;
+    static constexpr const char* antenna[] = {QT_TR_NOOP("Init"), "?", QT_TR_NOOP("OK"),
+                                              QT_TR_NOOP("Short"), QT_TR_NOOP("Open")};
+    h.antennaStatus =
+        tr("GNSS-Antenna-Status = %1").arg(tr(antenna[std::min<int>(hw.AntennaStatus, 4)]));
+    static constexpr const char* power[] = {QT_TR_NOOP("OFF"), QT_TR_NOOP("ON"), "?"};
+    h.antennaPower =
+        tr("GNSS-Antenna-Power = %1").arg(tr(power[std::min<int>(hw.AntennaPower, 2)]));
+    h.noise = tr("Noise-Level = %1").arg(hw.sNoise);
     h.noiseBar = std::clamp(hw.Noise >= 1000 ? 100 : hw.Noise / 10, 0, 100);
     const auto percent = [](int value, int full) {
         return std::clamp(int(std::lround(double(value) * 100.0 / full)), 0, 100);
     };
     h.cwJammingBar = percent(hw.CW_Jamming, 255);
-    h.cwJamming =
-        QStringLiteral("CW-Jamming = ") + QString::number(h.cwJammingBar) + QStringLiteral(" %");
+    h.cwJamming = tr("CW-Jamming = %1 %").arg(h.cwJammingBar);
     h.agcBar = percent(hw.AGC, 8191);
-    h.agc = QStringLiteral("AGC-Value = ") + QString::number(h.agcBar) + QStringLiteral(" %");
+    h.agc = tr("AGC-Value = %1 %").arg(h.agcBar);
     h.indicatorLit = true;
     emit hardwareChanged();
 }

@@ -4,10 +4,25 @@
 
 namespace {
 
-const QString kProgrammingOk = QStringLiteral("Programming successful.");
-const QString kProgrammingFailed = QStringLiteral("FAIL: Programming failed!");
-const QString kLoggingFailed = QStringLiteral(
-    "Failed to switch to logging mode! Please check connection and try again.");
+// The controller's results of a programming job.
+constexpr const char* kProgrammingOk = "Programming successful.";
+constexpr const char* kProgrammingFailed = "FAIL: Programming failed!";
+
+const char* const kInformation = QT_TRANSLATE_NOOP("TInformationPopup", "Information");
+const char* const kError = QT_TRANSLATE_NOOP("TInformationPopup", "Error!");
+
+/// Whether a pop-up text is one of the controller's: it may come in English or, translated by
+/// the controller, in the window's language.
+bool isControllerText(const QString& text, const char* english) {
+    return text == QLatin1String(english) ||
+           text == QCoreApplication::translate("TKoraController", english);
+}
+
+/// Whether a title is `english`, as given or already translated.
+bool isTitle(const QString& title, const char* english) {
+    return title == QLatin1String(english) ||
+           title == QCoreApplication::translate("TInformationPopup", english);
+}
 
 bool onSetupTab(const TPageShown& page, TSetupTab tab) {
     return page.main == TMainPage::Setup && page.setup == tab;
@@ -37,7 +52,7 @@ void TInformationPopup::AskDestructive(const QString& text, const QString& actio
     view.text = text;
     view.okCaption = action;
     view.secondButton = true;
-    view.secondCaption = QStringLiteral("Cancel");
+    view.secondCaption = tr("Cancel");
     view.question = question;
     open(view);
 }
@@ -48,7 +63,7 @@ void TInformationPopup::AskPassword(const QString& title, const QString& text) {
     view.text = text;
     view.password = true;
     view.secondButton = true;
-    view.secondCaption = QStringLiteral("Cancel");
+    view.secondCaption = tr("Cancel");
     open(view);
 }
 
@@ -60,35 +75,43 @@ void TInformationPopup::open(TPopupView view) {
     const TPageShown page = m_controller.PageShown();
     TKoraController& c = m_controller;
     m_restartQuestion = false;
-
+    if (isTitle(view.title, kError)) {
+        view.title = tr(kError);
+        view.error = true;
+    } else if (isTitle(view.title, kInformation)) {
+        view.title = tr(kInformation);
+    }
     // A few results turn into the question that follows from them.
-    if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed && view.text == kProgrammingOk) {
-        view.title = QStringLiteral("Information");
-        view.text = QStringLiteral(
+    const bool programmed = isControllerText(view.text, kProgrammingOk);
+    if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed && programmed) {
+        view.title = tr(kInformation);
+        view.error = false;
+        view.text = tr(
             "Successfully switched to logging mode! WARNING: Formatting will result in loss of all "
             "data, including manual, logfiles and drivers! Proceed to format the SD card?");
         view.secondButton = true;
-        view.secondCaption = QStringLiteral("Cancel");
-        view.okCaption = QStringLiteral("Format");
+        view.secondCaption = tr("Cancel");
+        view.okCaption = tr("Format");
         view.question = TPopupQuestion::Format;
-    } else if (page.main == TMainPage::Setup && wifiOrCloudTab(page) &&
-               view.text == kProgrammingOk) {
-        view.title = QStringLiteral("Information");
-        view.text = QStringLiteral(
-            "WiFi settings saved.\rA restart is required to apply the changes!\r\rRestart WiFi "
-            "now?\r(Otherwise, it will restart automatically when the tool disconnects.)");
+    } else if (page.main == TMainPage::Setup && wifiOrCloudTab(page) && programmed) {
+        view.title = tr(kInformation);
+        view.error = false;
+        view.text =
+            tr("WiFi settings saved.\rA restart is required to apply the changes!\r\rRestart WiFi "
+               "now?\r(Otherwise, it will restart automatically when the tool disconnects.)");
         view.secondButton = true;
-        view.okCaption = QStringLiteral("Yes");
+        view.okCaption = tr("Yes");
         m_restartQuestion = true;
     } else if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed &&
-               view.text == kProgrammingFailed) {
+               isControllerText(view.text, kProgrammingFailed)) {
         // Nothing to decide: the card was not switched, so there is no format to ask about.
-        view.title = QStringLiteral("Error!");
-        view.text = kLoggingFailed;
+        view.title = tr(kError);
+        view.error = true;
+        view.text = tr("Failed to switch to logging mode! Please check connection and try again.");
         view.secondButton = false;
-        view.okCaption = QStringLiteral("OK");
+        view.okCaption = tr("OK");
     }
-    if (view.password) view.okCaption = QStringLiteral("OK");
+    if (view.password) view.okCaption = tr("OK");
 
     m_view = view;
     m_open = true;
@@ -112,14 +135,14 @@ void TInformationPopup::Ok(const QString& password) {
         if (view.question == TPopupQuestion::Format) emit formatConfirmed();
     }
     if (wifiOrCloudTab(page) && c.bWiFiRestartPending) {
-        if (!view.text.contains(u"Programming failed")) emit wifiRestartConfirmed();
+        if (!isControllerText(view.text, kProgrammingFailed)) emit wifiRestartConfirmed();
         c.bWiFiRestartPending = false;
     }
     if (view.question == TPopupQuestion::InterfaceDefaults && c.bInterfaceDefaultPending) {
         c.bInterfaceDefaultPending = false;
         emit interfaceDefaultsConfirmed();
     }
-    if (view.title == u"Admin Activation") emit adminPasswordEntered(password);
+    if (view.password) emit adminPasswordEntered(password);
     close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/PageShown.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <deque>
@@ -11,12 +12,13 @@ class TKoraController;
 /// The destructive questions: what OK ("Format", "Reset") carries out.
 enum class TPopupQuestion { None, Format, ModuleReset, InterfaceDefaults };
 
-/// What the information pop-up shows.
+/// What the information pop-up shows, in the window's language.
 struct TPopupView {
-    QString title = QStringLiteral("Information");
+    QString title = QCoreApplication::translate("TInformationPopup", "Information");
     QString text;
-    QString okCaption = QStringLiteral("OK");
-    QString secondCaption = QStringLiteral("No");
+    QString okCaption = QCoreApplication::translate("TInformationPopup", "OK");
+    QString secondCaption = QCoreApplication::translate("TInformationPopup", "No");
+    bool error = false;        ///< an error message (title "Error!")
     bool secondButton = false; ///< "No": the pop-up asks a question
     bool password = false;     ///< the administrator password entry
     /// A destructive question: OK names the action, "Cancel" is the default button and what
@@ -46,7 +48,9 @@ public:
 
     void setPresenter(IPopupPresenter* presenter) { m_presenter = presenter; }
 
-    /// Opens the pop-up with a title and a text (queued behind one that is open).
+    /// Opens the pop-up with a title and a text (queued behind one that is open). The two
+    /// common titles, "Information" and "Error!", may be given in English: every pop-up passes
+    /// here, so they are put into the window's language here.
     void Show(const QString& title, const QString& text);
     /// Asks before something that cannot be undone: OK carries `action` as its caption, the
     /// second button is "Cancel" and is the default.

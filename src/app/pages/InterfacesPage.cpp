@@ -77,7 +77,7 @@ QStringList TInterfacesPage::FilterItems(int list) const {
         TKORA_Setting::Shown(list == 0 ? s.TargetRange1() : s.TargetRange2());
     // The transponder's "no limit" has no range of its own; it is offered so that a unit set
     // that way keeps its setting when the page is saved.
-    items << QStringLiteral("no limit");
+    items << tr("no limit");
     return items;
 }
 
@@ -161,7 +161,8 @@ void TInterfacesPage::Edited(const TInterfacesInput& input) {
 
 void TInterfacesPage::program(int firstTickMs) {
     TKoraController& c = m_controller;
-    const TNMEA_DFILT filters = CollectDistanceFilters(m_shown.filterNmea, m_shown.filterUsbWiFiN2K);
+    const TNMEA_DFILT filters =
+        CollectDistanceFilters(m_shown.filterNmea, m_shown.filterUsbWiFiN2K);
     {
         const QMutexLocker lock(&SettingsLock());
         c.syInterf_KORA.DistFilt = filters;
@@ -191,9 +192,9 @@ void TInterfacesPage::Save(const TInterfacesInput& input) {
 
 void TInterfacesPage::Default() {
     m_controller.bInterfaceDefaultPending = true;
-    m_popup.AskDestructive(QStringLiteral("Do you really want to reset all Interface settings to "
-                                          "factory state?"),
-                           QStringLiteral("Reset"), TPopupQuestion::InterfaceDefaults);
+    m_popup.AskDestructive(tr("Do you really want to reset all Interface settings to factory "
+                              "state?"),
+                           tr("Reset"), TPopupQuestion::InterfaceDefaults);
 }
 
 void TInterfacesPage::applyDefaults() {

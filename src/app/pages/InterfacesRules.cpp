@@ -2,6 +2,7 @@
 
 #include "device/KoraSetting.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <span>
 
@@ -54,10 +55,9 @@ constexpr auto R = TRouteCell::Routed;
 // Default routes of the second generation (the first generation and the base model route AIS
 // and GNSS everywhere and nothing else).
 constexpr CellWrite kDefaults2G[] = {
-    {rowNMEA1, colNMEA2, F}, {rowNMEA1, colUSB, F}, {rowUSB, colNMEA1, F},
-    {rowUSB, colNMEA2, F},   {rowWiFi, colNMEA2, F}, {rowAIS, colNMEA1, R},
-    {rowAIS, colNMEA2, R},   {rowAIS, colN2K, R},    {rowAIS, colUSB, R},
-    {rowGPS, colNMEA1, R},   {rowGPS, colNMEA2, R},  {rowGPS, colN2K, R},
+    {rowNMEA1, colNMEA2, F}, {rowNMEA1, colUSB, F}, {rowUSB, colNMEA1, F}, {rowUSB, colNMEA2, F},
+    {rowWiFi, colNMEA2, F},  {rowAIS, colNMEA1, R}, {rowAIS, colNMEA2, R}, {rowAIS, colN2K, R},
+    {rowAIS, colUSB, R},     {rowGPS, colNMEA1, R}, {rowGPS, colNMEA2, R}, {rowGPS, colN2K, R},
     {rowGPS, colUSB, R},
 };
 constexpr CellWrite kDefaults2GLan[] = {
@@ -67,8 +67,8 @@ constexpr CellWrite kDefaults2GLan[] = {
 
 // The cells whose kind depends on the device group and that the disconnected window empties.
 constexpr std::pair<int, int> kDeviceDependent[] = {
-    {rowWiFi, colNMEA1}, {rowAIS, colNMEA3},   {rowGPS, colNMEA3}, {rowWiFi, colUSB},
-    {rowNMEA1, colWiFi}, {rowUSB, colWiFi},    {rowAIS, colWiFi},
+    {rowWiFi, colNMEA1}, {rowAIS, colNMEA3}, {rowGPS, colNMEA3}, {rowWiFi, colUSB},
+    {rowNMEA1, colWiFi}, {rowUSB, colWiFi},  {rowAIS, colWiFi},
 };
 
 void write(TRoutingGrid& grid, std::span<const CellWrite> writes) {
@@ -126,18 +126,26 @@ QString RouteCellText(TRouteCell cell) {
 }
 
 QString RoutingRowName(const TRoutingGrid& grid, int row) {
-    static const char* const names[] = {"NMEA 1 Input", "NMEA 2 Input", "NMEA 3 Input", "USB",
-                                        "WiFi",         "AIS",          "GPS"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("InterfacesRules", "NMEA 1 Input"),
+                                        QT_TRANSLATE_NOOP("InterfacesRules", "NMEA 2 Input"),
+                                        QT_TRANSLATE_NOOP("InterfacesRules", "NMEA 3 Input"),
+                                        "USB",
+                                        QT_TRANSLATE_NOOP("InterfacesRules", "WiFi"),
+                                        "AIS",
+                                        "GPS"};
     if (row == rowNMEA3 && grid.thirdIsLan()) return QStringLiteral("LAN");
-    if (row < 0 || row >= kRoutingRows) return QStringLiteral("AIS Distance Filter");
-    return QString::fromLatin1(names[row]);
+    if (row < 0 || row >= kRoutingRows)
+        return QCoreApplication::translate("InterfacesRules", "AIS Distance Filter");
+    return QCoreApplication::translate("InterfacesRules", names[row]);
 }
 
 QString RoutingColumnName(const TRoutingGrid& grid, int col) {
-    static const char* const names[] = {"NMEA 1", "NMEA 2", "NMEA 3", "N2K", "USB", "Wi-Fi"};
+    static const char* const names[] = {
+        "NMEA 1", "NMEA 2", "NMEA 3", "N2K", "USB", QT_TRANSLATE_NOOP("InterfacesRules", "Wi-Fi")};
     if (col == colNMEA3 && grid.thirdIsLan()) return QStringLiteral("LAN");
-    if (col < 0 || col >= kRoutingCols) return QStringLiteral("Input / Data");
-    return QString::fromLatin1(names[col]);
+    if (col < 0 || col >= kRoutingCols)
+        return QCoreApplication::translate("InterfacesRules", "Input / Data");
+    return QCoreApplication::translate("InterfacesRules", names[col]);
 }
 
 TRoutingGrid StartupRoutingGrid() {
@@ -157,8 +165,8 @@ void LayoutRoutingGrid(TRoutingGrid& grid, TDeviceGroup group, bool lan) {
         for (int c = 0; c < kRoutingCols; ++c) {
             const TRouteCell kind = kindOf(shape[std::size_t(r)][c]);
             TRouteCell& cell = grid.at(r, c);
-            cell = kind == TRouteCell::Free && cell == TRouteCell::Routed ? TRouteCell::Routed
-                                                                          : kind;
+            cell =
+                kind == TRouteCell::Free && cell == TRouteCell::Routed ? TRouteCell::Routed : kind;
         }
 }
 

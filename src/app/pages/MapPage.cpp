@@ -77,7 +77,7 @@ void TMapPage::ShowTarget(std::int32_t lat, std::int32_t lon) {
 }
 
 QString TMapPage::MovingButtonText() const {
-    return FShowMovingOnly ? QStringLiteral("Moving") : QStringLiteral("All");
+    return FShowMovingOnly ? tr("Moving") : tr("All");
 }
 
 TMapPage::TCamera TMapPage::FormShow() {
@@ -210,12 +210,11 @@ QStringList TMapPage::TargetInfo(std::int32_t mmsi) const {
     const TAIS2_ShipInfo& s = t->Target;
     return {
         s.ShipName.trimmed(),
-        QStringLiteral("MMSI %1").arg(mmsi, 9, 10, QLatin1Char('0')),
-        QStringLiteral("Distance %1, bearing %2")
+        tr("MMSI %1").arg(mmsi, 9, 10, QLatin1Char('0')),
+        tr("Distance %1, bearing %2")
             .arg(ShipListDistanceText(t->Item.Distance), ShipListBearingText(t->Item.Bearing)),
-        QStringLiteral("SOG %1, COG %2").arg(AIS_SOGShown(s.SOG), AIS_COGShown(s.COG)),
-        QStringLiteral("CPA %1").arg(FOwnPositionKnown ? ShipListCpaText(t->Item)
-                                                       : QStringLiteral("not available")),
+        tr("SOG %1, COG %2").arg(AIS_SOGShown(s.SOG), AIS_COGShown(s.COG)),
+        tr("CPA %1").arg(FOwnPositionKnown ? ShipListCpaText(t->Item) : tr("not available")),
     };
 }
 

@@ -103,7 +103,7 @@ QVariant TMessageListModel::data(const QModelIndex& index, int role) const {
 
 QVariant TMessageListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static constexpr const char* titles[] = {"Code", "Message", "Time"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
-                                                 : QVariant();
+    static constexpr const char* titles[] = {QT_TR_NOOP("Code"), QT_TR_NOOP("Message"),
+                                             QT_TR_NOOP("Time")};
+    return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }

@@ -5,6 +5,8 @@
 #include "app/OwnReport.h"
 #include "app/pages/ShipListRules.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QMutexLocker>
 #include <algorithm>
 #include <cmath>
@@ -12,8 +14,10 @@
 using namespace Radar;
 
 QStringList TRadarTargetInfo::Lines() const {
-    return {Name, QStringLiteral("MMSI: ") + Mmsi, QStringLiteral("Distance: ") + Distance,
-            QStringLiteral("Bearing: ") + Bearing, QStringLiteral("CPA: ") + Cpa};
+    return {Name, QCoreApplication::translate("TRadarPage", "MMSI: %1").arg(Mmsi),
+            QCoreApplication::translate("TRadarPage", "Distance: %1").arg(Distance),
+            QCoreApplication::translate("TRadarPage", "Bearing: %1").arg(Bearing),
+            QCoreApplication::translate("TRadarPage", "CPA: %1").arg(Cpa)};
 }
 
 TRadarPage::TRadarPage(TKoraController& controller, QObject* parent)
@@ -56,14 +60,14 @@ QString TRadarPage::OrientationNote() const {
     const TOrientation effective = Up().Effective;
     if (effective == m_orientation) return {};
     if (m_orientation == TOrientation::HeadUp && effective == TOrientation::CourseUp)
-        return QStringLiteral("No own heading: shown course-up");
+        return tr("No own heading: shown course-up");
     if (m_orientation == TOrientation::HeadUp)
-        return QStringLiteral("No own heading or course: shown north-up");
-    return QStringLiteral("No own course: shown north-up");
+        return tr("No own heading or course: shown north-up");
+    return tr("No own course: shown north-up");
 }
 
 QString TRadarPage::OwnLostText() {
-    return QStringLiteral("Own position lost: no targets shown until a position fix returns");
+    return tr("Own position lost: no targets shown until a position fix returns");
 }
 
 void TRadarPage::Select(std::int32_t mmsi) {
@@ -85,7 +89,7 @@ std::optional<TRadarTargetInfo> TRadarPage::InfoOf(std::int32_t mmsi) const {
     info.Mmsi = QStringLiteral("%1").arg(t->MMSI, 9, 10, QLatin1Char('0'));
     // Hundredths at the short ranges, where a tenth of a mile is a good part of the scope.
     info.Distance =
-        QString::number(t->DistanceNm, 'f', t->DistanceNm < 10 ? 2 : 1) + QStringLiteral(" nm");
+        tr("%1 nm").arg(QLocale().toString(t->DistanceNm, 'f', t->DistanceNm < 10 ? 2 : 1));
     info.Bearing = QStringLiteral("%1\u00B0")
                        .arg(int(std::lround(t->BearingDeg)) % 360, 3, 10, QLatin1Char('0'));
     TShipSortListItem item(t->MMSI);
@@ -208,12 +212,12 @@ QVariant TRadarTargetModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole: {
-        QStringList parts = {info->Name, QStringLiteral("MMSI ") + info->Mmsi, info->Distance,
-                             QStringLiteral("bearing ") + info->Bearing};
-        if (t.Kind == TMarkerKind::SartActive) parts << QStringLiteral("SART active");
-        if (t.Kind == TMarkerKind::SartTest) parts << QStringLiteral("SART test");
-        if (t.Buddy) parts << QStringLiteral("buddy");
-        if (t.CpaAlarm) parts << QStringLiteral("CPA alarm: ") + info->Cpa;
+        QStringList parts = {info->Name, tr("MMSI %1").arg(info->Mmsi), info->Distance,
+                             tr("bearing %1").arg(info->Bearing)};
+        if (t.Kind == TMarkerKind::SartActive) parts << tr("SART active");
+        if (t.Kind == TMarkerKind::SartTest) parts << tr("SART test");
+        if (t.Buddy) parts << tr("buddy");
+        if (t.CpaAlarm) parts << tr("CPA alarm: %1").arg(info->Cpa);
         return parts.join(QStringLiteral(", "));
     }
     case MmsiRole:

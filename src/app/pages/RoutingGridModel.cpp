@@ -46,10 +46,11 @@ QVariant TRoutingGridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::AccessibleTextRole: {
-        static const char* const states[] = {"not routed", "routed", "mandatory", "not available"};
-        return RoutingRowName(m_grid, row) + QStringLiteral(" to ") +
-               RoutingColumnName(m_grid, col) + QStringLiteral(": ") +
-               QString::fromLatin1(states[int(cell)]);
+        static const char* const states[] = {QT_TR_NOOP("not routed"), QT_TR_NOOP("routed"),
+                                             QT_TR_NOOP("mandatory"), QT_TR_NOOP("not available")};
+        return tr("%1 to %2: %3")
+            .arg(RoutingRowName(m_grid, row), RoutingColumnName(m_grid, col),
+                 tr(states[int(cell)]));
     }
     default:
         return {};

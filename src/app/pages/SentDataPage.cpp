@@ -6,19 +6,17 @@
 
 namespace {
 
-const QString kStandby = QStringLiteral("Standby");
-const QString kOff = QStringLiteral("Transmitter OFF");
-
 QString orDash(const QString& text) {
     return text == QLatin1String("n.a.") ? QStringLiteral("-") : text;
 }
 
 QString cogText(const QString& cog) {
-    return cog == QLatin1String("n.a.") ? QStringLiteral("-") : cog + u'\u00B0';
+    return cog == QLatin1String("n.a.") ? QStringLiteral("-") : LocalDecimalText(cog) + u'\u00B0';
 }
 
 QString sogText(const QString& sog) {
-    return sog == QLatin1String("n.a.") ? QStringLiteral("-") : sog + QStringLiteral(" knots");
+    if (sog == QLatin1String("n.a.")) return QStringLiteral("-");
+    return QCoreApplication::translate("TSentDataPage", "%1 knots").arg(LocalDecimalText(sog));
 }
 
 /// The channel letter as a text, without making one for the two channels there are.
@@ -104,8 +102,9 @@ void TSentDataPage::Clear() {
 
 void TSentDataPage::SetTransmitterOff(bool off) {
     m_off = off;
-    const QString& from = off ? kStandby : kOff;
-    const QString& to = off ? kOff : kStandby;
+    const QString standby = tr("Standby"), transmitterOff = tr("Transmitter OFF");
+    const QString& from = off ? standby : transmitterOff;
+    const QString& to = off ? transmitterOff : standby;
     for (QString* label : {&m_dyn.lastTransmit, &m_static.lastTransmit, &m_long.lastTransmit})
         if (label->isEmpty() || *label == from) *label = to;
     emit changed();

@@ -2,6 +2,7 @@
 
 #include "app/OwnReport.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -17,16 +18,16 @@ public:
 
     struct TDynamic {
         QString mmsi, lat, lon, cog, sog, posAcc, channel;
-        QString lastTransmit = QStringLiteral("Standby");
+        QString lastTransmit = QCoreApplication::translate("TSentDataPage", "Standby");
     };
     struct TStatic {
         QString mmsi, shipName, callSign, vendorId, shipType, channel;
         QString a, b, c, d;
-        QString lastTransmit = QStringLiteral("Standby");
+        QString lastTransmit = QCoreApplication::translate("TSentDataPage", "Standby");
     };
     struct TLongRange {
         QString mmsi, lat, lon, cog, sog, channel;
-        QString lastTransmit = QStringLiteral("Standby");
+        QString lastTransmit = QCoreApplication::translate("TSentDataPage", "Standby");
     };
     const TDynamic& dynamic() const { return m_dyn; }
     const TStatic& staticData() const { return m_static; }

@@ -7,13 +7,23 @@
 #include "ais/Cpa.h"
 #include "ais/FlagLookup.h"
 
+#include <QLocale>
+
+QString SortStepText(const TSortStep& step) {
+    const QByteArray text(step.Text.data(), qsizetype(step.Text.size()));
+    return QCoreApplication::translate("ShipListRules", text.constData());
+}
+
 QString ShipListCountText(qsizetype count) {
-    return QStringLiteral("AIS Objects found: %1  [Scroll LIST to show additional Ships]")
+    return QCoreApplication::translate("ShipListRules",
+                                       "AIS Objects found: %1  [Scroll LIST to show additional "
+                                       "Ships]")
         .arg(count);
 }
 
 QString ShipListDistanceText(std::int32_t tenths) {
-    return tenths < 0 ? QStringLiteral("-") : AIS_TenthsShown(tenths) + QStringLiteral(" nm");
+    if (tenths < 0) return QStringLiteral("-");
+    return QCoreApplication::translate("ShipListRules", "%1 nm").arg(AIS_TenthsShown(tenths));
 }
 
 QString ShipListBearingText(std::int32_t degrees) {
@@ -22,10 +32,13 @@ QString ShipListBearingText(std::int32_t degrees) {
 
 QString ShipListCpaText(const TShipSortListItem& item) {
     if (item.Cpa < 0) return QStringLiteral("-");
-    const QString distance =
-        QStringLiteral("%1.%2 nm").arg(item.Cpa / 100).arg(item.Cpa % 100, 2, 10, QLatin1Char('0'));
-    if (item.Tcpa <= 0) return distance + QStringLiteral(", passed");
-    return distance + QStringLiteral(" in ") + Seconds2MinSec(item.Tcpa);
+    // Hundredths divided by 100 print back exactly with two decimals.
+    const QString distance = QCoreApplication::translate("ShipListRules", "%1 nm")
+                                 .arg(QLocale().toString(item.Cpa / 100.0, 'f', 2));
+    if (item.Tcpa <= 0)
+        return QCoreApplication::translate("ShipListRules", "%1, passed").arg(distance);
+    return QCoreApplication::translate("ShipListRules", "%1 in %2")
+        .arg(distance, Seconds2MinSec(item.Tcpa));
 }
 
 QString ShipListRowDetail(const TShipSortListItem& item, TSortParam order) {
@@ -35,9 +48,10 @@ QString ShipListRowDetail(const TShipSortListItem& item, TSortParam order) {
 QString CpaUnavailableText(const TGeoCoord& own) {
     switch (CpaOwnState(own)) {
     case TCpaOwnState::NoPosition:
-        return QStringLiteral("No own position: CPA not available");
+        return QCoreApplication::translate("ShipListRules", "No own position: CPA not available");
     case TCpaOwnState::NoMotion:
-        return QStringLiteral("No own course and speed: CPA not available");
+        return QCoreApplication::translate("ShipListRules",
+                                           "No own course and speed: CPA not available");
     case TCpaOwnState::Ok:
         break;
     }
@@ -50,14 +64,16 @@ TTargetInfo MakeTargetInfo(const TShipSortListItem& item, const TAIS2_ShipInfo& 
     info.MMSI = m;
     info.Name = t.ShipName;
     info.Details = {
-        QStringLiteral("MMSI: %1").arg(m, 9, 10, QLatin1Char('0')),
-        QStringLiteral("Call-Sign: ") + t.CallSign,
-        QStringLiteral("Destination: ") + t.Destination,
-        QStringLiteral("ETA: ") + AIS_ETAShown(t.ETA),
-        QStringLiteral("Type: ") + AIS_ShipTypeShown(t.ShipsType),
-        QStringLiteral("Size: %1 x %2 m").arg(t.Dimension.Laenge, t.Dimension.Breite),
-        QStringLiteral("Draught: ") + AIS_DraughtShown(t.Draught),
-        QStringLiteral("Status: ") + AIS_NavStatusShown(t.NavStatus),
+        QCoreApplication::translate("ShipListRules", "MMSI: %1").arg(m, 9, 10, QLatin1Char('0')),
+        QCoreApplication::translate("ShipListRules", "Call-Sign: %1").arg(t.CallSign),
+        QCoreApplication::translate("ShipListRules", "Destination: %1").arg(t.Destination),
+        QCoreApplication::translate("ShipListRules", "ETA: %1").arg(AIS_ETAShown(t.ETA)),
+        QCoreApplication::translate("ShipListRules", "Type: %1").arg(AIS_ShipTypeShown(t.ShipsType)),
+        QCoreApplication::translate("ShipListRules", "Size: %1 x %2 m")
+            .arg(t.Dimension.Laenge, t.Dimension.Breite),
+        QCoreApplication::translate("ShipListRules", "Draught: %1").arg(AIS_DraughtShown(t.Draught)),
+        QCoreApplication::translate("ShipListRules", "Status: %1")
+            .arg(AIS_NavStatusShown(t.NavStatus)),
     };
     info.Lat = AIS_LatIntShown(t.Lat);
     info.Lon = AIS_LonIntShown(t.Lon);
@@ -71,7 +87,8 @@ TTargetInfo MakeTargetInfo(const TShipSortListItem& item, const TAIS2_ShipInfo& 
     info.CpaAlarm = item.CpaAlarm;
     info.FlagIdx = GetFlagIdxFromMMSI(QString::number(m));
     if (info.FlagIdx >= 0)
-        info.Details << QStringLiteral("Ship flag: ") + FlagCountryName(info.FlagIdx);
+        info.Details << QCoreApplication::translate("ShipListRules", "Ship flag: %1")
+                            .arg(FlagCountryName(info.FlagIdx));
     info.ShipTypeIdx = GetShipIdxFromType(t.ShipsType);
     return info;
 }

@@ -3,6 +3,7 @@
 #include "ais/AisShipInfo.h"
 #include "ais/SortList.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -17,13 +18,15 @@ struct TSortStep {
 
 /// The orders the sort button steps through, in turn; it starts at "Distance up".
 inline constexpr std::array<TSortStep, 5> SortCycle = {{
-    {spNameUp, "Name up", "sort-name-up"},
-    {spNameDown, "Name down", "sort-name-down"},
-    {spDistanceUp, "Distance up", "sort-distance-up"},
-    {spDistanceDown, "Distance down", "sort-distance-down"},
-    {spCpaUp, "CPA up", "sort-cpa-up"},
+    {spNameUp, QT_TRANSLATE_NOOP("ShipListRules", "Name up"), "sort-name-up"},
+    {spNameDown, QT_TRANSLATE_NOOP("ShipListRules", "Name down"), "sort-name-down"},
+    {spDistanceUp, QT_TRANSLATE_NOOP("ShipListRules", "Distance up"), "sort-distance-up"},
+    {spDistanceDown, QT_TRANSLATE_NOOP("ShipListRules", "Distance down"), "sort-distance-down"},
+    {spCpaUp, QT_TRANSLATE_NOOP("ShipListRules", "CPA up"), "sort-cpa-up"},
 }};
 inline constexpr int SortCycleStart = 2;
+/// The button text of a sort step in the window's language.
+QString SortStepText(const TSortStep& step);
 
 /// "AIS Objects found: <n>  [Scroll LIST to show additional Ships]".
 QString ShipListCountText(qsizetype count);

@@ -43,8 +43,7 @@ bool TStaticDataPage::MmsiEditable() const {
 
 QString TStaticDataPage::ValidMmsiText() const {
     const QString& mmsi = m_controller.Answers.MMSI.sMMSI;
-    return !mmsi.isEmpty() && mmsi != u"000000000" ? QStringLiteral("OK")
-                                                   : QStringLiteral("Not OK");
+    return !mmsi.isEmpty() && mmsi != u"000000000" ? tr("OK") : tr("Not OK");
 }
 
 void TStaticDataPage::onAnswer(int typ) {

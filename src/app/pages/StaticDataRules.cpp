@@ -4,6 +4,7 @@
 #include "device/KoraSetting.h"
 #include "device/SettingsLock.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -24,9 +25,9 @@ bool isDigitChar(QChar c) {
 
 // Keys that edit or move without typing: accepted and the edit's look stays as it is.
 constexpr std::array kNeutralKeys = {
-    Qt::Key_Backspace, Qt::Key_Tab,      Qt::Key_Backtab,  Qt::Key_Return, Qt::Key_Enter,
-    Qt::Key_Control,   Qt::Key_Alt,      Qt::Key_CapsLock, Qt::Key_Escape, Qt::Key_Delete,
-    Qt::Key_Meta,      Qt::Key_Super_L,  Qt::Key_Super_R,  Qt::Key_NumLock, Qt::Key_AltGr,
+    Qt::Key_Backspace, Qt::Key_Tab,     Qt::Key_Backtab,  Qt::Key_Return,  Qt::Key_Enter,
+    Qt::Key_Control,   Qt::Key_Alt,     Qt::Key_CapsLock, Qt::Key_Escape,  Qt::Key_Delete,
+    Qt::Key_Meta,      Qt::Key_Super_L, Qt::Key_Super_R,  Qt::Key_NumLock, Qt::Key_AltGr,
 };
 
 // Punctuation a ship name or call sign may hold besides letters and digits.
@@ -79,24 +80,35 @@ TStaticCheck CheckFirstEntryMmsi(const QString& mmsi) {
     bool ok = false;
     if (IsNumberText(mmsi)) mmsi.toInt(&ok);
     // A text with letters in it is no number either: it must not reach the transponder.
-    if (!ok) error += QStringLiteral("MMSI must consist of 9 numbers!");
+    if (!ok)
+        error += QCoreApplication::translate("StaticDataRules", "MMSI must consist of 9 numbers!");
     if (mmsi == u"000000000" || mmsi.size() != 9)
-        error += QStringLiteral("\r\nInvalid MMSI, please enter valid MMSI!");
+        error += QStringLiteral("\r\n") +
+                 QCoreApplication::translate("StaticDataRules",
+                                             "Invalid MMSI, please enter valid MMSI!");
     return {kErrorTitle, error, error.isEmpty() ? TStaticField::None : TStaticField::MMSI};
 }
 
 QString CheckShipText(TStaticField field, const QString& value) {
     const bool name = field == TStaticField::ShipName;
-    const QStringView label = name ? u"ship name" : u"call sign";
-    const int max = name ? kShipNameMax : kCallSignMax;
-    if (value.size() > max)
-        return QStringLiteral("The %1 must not be longer than %2 characters.").arg(label).arg(max);
+    const QString label = name ? QCoreApplication::translate("StaticDataRules", "ship name")
+                               : QCoreApplication::translate("StaticDataRules", "call sign");
+    if (name && value.size() > kShipNameMax)
+        return QCoreApplication::translate("StaticDataRules",
+                                           "The ship name must not be longer than %1 characters.")
+            .arg(kShipNameMax);
+    if (!name && value.size() > kCallSignMax)
+        return QCoreApplication::translate("StaticDataRules",
+                                           "The call sign must not be longer than %1 characters.")
+            .arg(kCallSignMax);
     return CheckFieldText(label, value, TFieldKind::Plain);
 }
 
 TStaticCheck CheckRepeatedMmsi(const QString& mmsi, const QString& repeated) {
     if (repeated == mmsi) return {};
-    return {kErrorTitle, QStringLiteral("MMSI\u00B4s do not match!"), TStaticField::MMSI};
+    return {kErrorTitle,
+            QCoreApplication::translate("StaticDataRules", "MMSI\u00B4s do not match!"),
+            TStaticField::MMSI};
 }
 
 TStaticCheck ValidateStaticData(const TStaticDataInput& input, const QStringList& vesselTypes,
@@ -137,22 +149,29 @@ TStaticCheck ValidateStaticData(const TStaticDataInput& input, const QStringList
         if (!IsNumberText(dims[i].text)) continue; // an empty or odd text counts as 0
         bool ok = false;
         values[i] = dims[i].text.toInt(&ok);
-        if (!ok) return {kErrorTitle, QStringLiteral("Dimensions must be figures!"), dims[i].field};
+        if (!ok)
+            return {kErrorTitle,
+                    QCoreApplication::translate("StaticDataRules", "Dimensions must be figures!"),
+                    dims[i].field};
     }
     for (int i = 0; i < 4; ++i) {
         if (values[i] < 0 || values[i] > dims[i].max)
-            return {kErrorTitle, QStringLiteral("Dimensions must be in the right range!"),
+            return {kErrorTitle,
+                    QCoreApplication::translate("StaticDataRules",
+                                                "Dimensions must be in the right range!"),
                     dims[i].field};
     }
 
     // A transponder may report a type the list does not offer; saving then needs a choice.
     if (input.vesselIndex < 0 || input.vesselIndex >= vesselTypes.size())
-        return {kErrorTitle, QStringLiteral("Please choose a vessel type!"),
+        return {kErrorTitle,
+                QCoreApplication::translate("StaticDataRules", "Please choose a vessel type!"),
                 TStaticField::VesselType};
     bool typeOk = false;
     const int shipType = vesselTypes.at(input.vesselIndex).left(2).trimmed().toInt(&typeOk);
     if (!typeOk)
-        return {kErrorTitle, QStringLiteral("Please choose a vessel type!"),
+        return {kErrorTitle,
+                QCoreApplication::translate("StaticDataRules", "Please choose a vessel type!"),
                 TStaticField::VesselType};
 
     const std::lock_guard lock(SettingsLock());

@@ -22,19 +22,16 @@ void TTransmitterPage::onAnswer(int typ) {
         m_shown.hardwareLabel = hw;
         m_shown.transmitterOn = !hw && !i.Silent.SWenabled;
         m_shown.silentHint =
-            hw ? QStringLiteral("Please deactivate hardware switch to enable transmitter again!")
-               : QString();
+            hw ? tr("Please deactivate hardware switch to enable transmitter again!") : QString();
         break;
     }
     case nmSAIS:
         m_shown.longRangeOn = i.SAIS.enabled;
-        m_shown.longRangeText = i.SAIS.enabled ? QStringLiteral("active")
-                                               : QStringLiteral("not active");
+        m_shown.longRangeText = i.SAIS.enabled ? tr("active") : tr("not active");
         break;
     case nmALM:
         m_shown.alarmsOn = i.Alarm_Output.enabled;
-        m_shown.alarmsText = i.Alarm_Output.enabled ? QStringLiteral("yes")
-                                                    : QStringLiteral("none");
+        m_shown.alarmsText = i.Alarm_Output.enabled ? tr("yes") : tr("none");
         break;
     default:
         return;
@@ -52,8 +49,8 @@ void TTransmitterPage::SilentClicked() {
     if (m_shown.hardwareLabel) {
         c.FSettingsEditByUser = false;
         m_popup.Show(QStringLiteral("Error!"),
-                     QStringLiteral("Hardware switch active!\r\nYou cannot activate Transmitter "
-                                    "while the Hardware switch is set."));
+                     tr("Hardware switch active!\r\nYou cannot activate Transmitter while the "
+                        "Hardware switch is set."));
         return;
     }
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -8,14 +9,14 @@ class TInformationPopup;
 
 /// What the AIS-Transmitter tab shows.
 struct TTransmitterView {
-    bool transmitterOn = true;     ///< the silent-mode switch: on = transmitter on
-    bool silentEnabled = true;     ///< false while the hardware switch holds the transmitter off
-    bool hardwareLabel = false;    ///< "Hardware switch active! Transmitter OFF!"
-    QString silentHint;            ///< the hint of `Layout_Silent`
+    bool transmitterOn = true;  ///< the silent-mode switch: on = transmitter on
+    bool silentEnabled = true;  ///< false while the hardware switch holds the transmitter off
+    bool hardwareLabel = false; ///< "Hardware switch active! Transmitter OFF!"
+    QString silentHint;         ///< the hint of `Layout_Silent`
     bool longRangeOn = false;
-    QString longRangeText = QStringLiteral("not active");
+    QString longRangeText = QCoreApplication::translate("TTransmitterPage", "not active");
     bool alarmsOn = false;
-    QString alarmsText = QStringLiteral("none");
+    QString alarmsText = QCoreApplication::translate("TTransmitterPage", "none");
     bool operator==(const TTransmitterView&) const = default;
 };
 

@@ -63,15 +63,15 @@ void TWiFiModulePage::RouterClicked() {
     if (!c.UsbSelected || !c.SerialOpen() || c.bUSBPowerOnly) {
         m_popup.Show(QStringLiteral("Error!"),
                      c.bUSBPowerOnly
-                         ? QStringLiteral("Router Setup is not possible when only powered by USB. "
-                                          "Please connect DC power source!")
-                         : QStringLiteral("Please connect to the Kora through USB!"));
+                         ? tr("Router Setup is not possible when only powered by USB. Please "
+                              "connect DC power source!")
+                         : tr("Please connect to the Kora through USB!"));
         return;
     }
     if (m_view.ip.isEmpty()) {
         m_popup.Show(QStringLiteral("Error!"),
-                     QStringLiteral("Kora WiFi not found! Please check if your PC is connected to "
-                                    "the Kora WiFi properly."));
+                     tr("Kora WiFi not found! Please check if your PC is connected to the Kora "
+                        "WiFi properly."));
         return;
     }
     emit openUrlRequested(WebAddress(RouterSetupAddress(m_view.ip)));
@@ -87,19 +87,20 @@ void TWiFiModulePage::ResetClicked() {
     const QString word = ModuleWord(m_view.lan);
     if (!c.UsbSelected) {
         m_popup.Show(QStringLiteral("Error!"),
-                     word + QStringLiteral(" Reset is not possible when connected by ") + word +
-                         QStringLiteral(". Please connect through USB!"));
+                     tr("%1 Reset is not possible when connected by %1. Please connect through "
+                        "USB!")
+                         .arg(word));
         return;
     }
     if (c.bUSBPowerOnly) {
         m_popup.Show(QStringLiteral("Error!"),
-                     word + QStringLiteral(" Reset is not possible when only powered by USB. "
-                                           "Please connect DC power source!"));
+                     tr("%1 Reset is not possible when only powered by USB. Please connect DC "
+                        "power source!")
+                         .arg(word));
         return;
     }
     if (!c.SerialOpen()) {
-        m_popup.Show(QStringLiteral("Error!"),
-                     QStringLiteral("Process failed. Please check USB connection!"));
+        m_popup.Show(QStringLiteral("Error!"), tr("Process failed. Please check USB connection!"));
         return;
     }
     // The script must be sendable before the question: a refused text is shown at its field.
@@ -110,9 +111,8 @@ void TWiFiModulePage::ResetClicked() {
     changed();
     if (!script.ok()) return;
     c.bModuleResetPending = true;
-    m_popup.AskDestructive(QStringLiteral("Do you really want to reset the ") + word +
-                               QStringLiteral(" Module?"),
-                           QStringLiteral("Reset"), TPopupQuestion::ModuleReset);
+    m_popup.AskDestructive(tr("Do you really want to reset the %1 Module?").arg(word), tr("Reset"),
+                           TPopupQuestion::ModuleReset);
 }
 
 void TWiFiModulePage::startReset() {
@@ -148,8 +148,7 @@ void TWiFiModulePage::runSteps(QList<TModuleStep> steps, quint64 run) {
     if (!m_controller.Sender().sendBody(step.body) && !m_writeFailed) {
         // Once per reset: the script goes on, the user is told once.
         m_writeFailed = true;
-        m_popup.Show(QStringLiteral("Error!"),
-                     QStringLiteral("Process failed! Please check your connection"));
+        m_popup.Show(QStringLiteral("Error!"), tr("Process failed! Please check your connection"));
     }
     emit moduleCommandSent(step.body);
     if (steps.isEmpty()) return;
@@ -160,7 +159,7 @@ void TWiFiModulePage::ClockTick() {
     if (!m_view.resetting) return;
     if (m_view.progress < ModuleResetTicks) {
         ++m_view.progress;
-        emit connectionStatus(QStringLiteral("Resetting..."), QStringLiteral("yellow"));
+        emit connectionStatus(tr("Resetting..."), QStringLiteral("yellow"));
         changed();
         return;
     }
@@ -182,10 +181,10 @@ void TWiFiModulePage::finishReset(bool ok) {
     if (!ok) {
         // The port did not open again: the transponder is no longer connected.
         c.SetConnectionState(0);
-        m_popup.Show(QStringLiteral("Error!"),
-                     QStringLiteral("Process failed. Please check USB connection!"));
+        m_popup.Show(QStringLiteral("Error!"), tr("Process failed. Please check USB connection!"));
         return;
     }
-    emit connectionStatus(QStringLiteral("Connected"), QStringLiteral("green"));
-    m_popup.Show(QStringLiteral("Information"), ModuleWord(m_view.lan) + QStringLiteral(" Reset finished!"));
+    emit connectionStatus(tr("Connected"), QStringLiteral("green"));
+    m_popup.Show(QStringLiteral("Information"),
+                 tr("%1 Reset finished!").arg(ModuleWord(m_view.lan)));
 }

@@ -1,5 +1,7 @@
 #include "app/pages/WiFiModuleRules.h"
 
+#include <QCoreApplication>
+
 #include "codec/CommandSet.h"
 
 namespace {
@@ -15,18 +17,18 @@ struct TScriptRow {
 
 // Before the mode-dependent commands: NMEA off, the module's escape into its command mode.
 constexpr TScriptRow kHead[] = {
-    {nullptr, false, 2000},         {u"+++", false, 2000},      {u"+++", false, 1000},
-    {u"+++", false, 1000},          {u"++++++++++++", false, 500}, {u"at+", false, 500},
+    {nullptr, false, 2000},      {u"+++", false, 2000},         {u"+++", false, 1000},
+    {u"+++", false, 1000},       {u"++++++++++++", false, 500}, {u"at+", false, 500},
     {u"at+default", false, 500},
 };
 // After them: the serial side, the server, commit, reboot and NMEA on again.
 constexpr TScriptRow kTail[] = {
-    {u"at+uart=38400,8,n,1", false, 500}, {u"at+remoteport=8080", false, 500},
-    {u"at+remotepro=tcp", false, 500},    {u"at+mode=server", false, 500},
-    {u"at+timeout=0", false, 500},        {u"at+uartpacklen=64", false, 500},
+    {u"at+uart=38400,8,n,1", false, 500},   {u"at+remoteport=8080", false, 500},
+    {u"at+remotepro=tcp", false, 500},      {u"at+mode=server", false, 500},
+    {u"at+timeout=0", false, 500},          {u"at+uartpacklen=64", false, 500},
     {u"at+uartpacktimeout=10", false, 500}, {u"at+ROperMode=1", false, 500},
-    {u"at+RCommit=1", false, 500},        {u"at+net_commit=1", false, 500},
-    {u"at+reboot=1", false, 500},         {nullptr, true, 500},
+    {u"at+RCommit=1", false, 500},          {u"at+net_commit=1", false, 500},
+    {u"at+reboot=1", false, 500},           {nullptr, true, 500},
 };
 constexpr int kModePauseMs = 500;
 
@@ -45,10 +47,10 @@ TModuleScript ModuleResetScript(bool lan, const QString& ssid, const QString& pa
     for (const TScriptRow& row : kHead)
         add(row);
 
-    script.steps.append({KoraCmd::WifiCmd(lan ? QStringLiteral("at+netmode=1")
-                                              : QStringLiteral("at+netmode=0"))
-                             .body,
-                         kModePauseMs});
+    script.steps.append(
+        {KoraCmd::WifiCmd(lan ? QStringLiteral("at+netmode=1") : QStringLiteral("at+netmode=0"))
+             .body,
+         kModePauseMs});
     if (lan) {
         script.steps.append({KoraCmd::WifiCmd(QStringLiteral("at+dhcpc=1")).body, kModePauseMs});
     } else {
@@ -56,14 +58,21 @@ TModuleScript ModuleResetScript(bool lan, const QString& ssid, const QString& pa
         // a text of the user's reaches the module, so it is checked field by field first.
         const struct {
             TModuleField field;
-            const char16_t* label;
+            QString label;
+            QString empty;
             const QString& value;
-        } fields[] = {{TModuleField::SSID, u"Wi-Fi network name", ssid},
-                      {TModuleField::Password, u"Wi-Fi password", password}};
+        } fields[] = {
+            {TModuleField::SSID,
+             QCoreApplication::translate("WiFiModuleRules", "Wi-Fi network name"),
+             QCoreApplication::translate("WiFiModuleRules", "The Wi-Fi network name is empty."),
+             ssid},
+            {TModuleField::Password,
+             QCoreApplication::translate("WiFiModuleRules", "Wi-Fi password"),
+             QCoreApplication::translate("WiFiModuleRules", "The Wi-Fi password is empty."),
+             password}};
         for (const auto& f : fields) {
             QString reason = CheckFieldText(f.label, f.value, TFieldKind::Plain);
-            if (reason.isEmpty() && f.value.isEmpty())
-                reason = QStringLiteral("The %1 is empty.").arg(f.label);
+            if (reason.isEmpty() && f.value.isEmpty()) reason = f.empty;
             if (!reason.isEmpty()) return {{}, reason, f.field};
         }
         const TBodyResult body = KoraCmd::WifiCmd(QStringLiteral("at+RapWIFI=") + ssid +
@@ -96,5 +105,5 @@ QString WebAddress(const QString& text) {
 }
 
 QString ModuleWord(bool lan) {
-    return lan ? QStringLiteral("LAN") : QStringLiteral("Wi-Fi");
+    return lan ? QStringLiteral("LAN") : QCoreApplication::translate("WiFiModuleRules", "Wi-Fi");
 }

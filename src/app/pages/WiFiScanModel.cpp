@@ -10,7 +10,7 @@ int TWiFiScanModel::columnCount(const QModelIndex& parent) const {
 
 QString TWiFiScanModel::DisplayText(const TWiFiNetwork& n) {
     if (n.noneFound) return n.ssid;
-    if (n.notVisible) return n.ssid + QStringLiteral(" (not visible!)");
+    if (n.notVisible) return tr("%1 (not visible!)").arg(n.ssid);
     if (n.strength.isEmpty()) return n.ssid;
     return n.ssid + QStringLiteral(" (") + n.strength + u')';
 }
@@ -34,9 +34,9 @@ QVariant TWiFiScanModel::data(const QModelIndex& index, int role) const {
 
 QVariant TWiFiScanModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titles[] = {"Network", "Signal", "Security"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(titles[section])
-                                                 : QVariant();
+    static const char* const titles[] = {QT_TR_NOOP("Network"), QT_TR_NOOP("Signal"),
+                                         QT_TR_NOOP("Security")};
+    return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }
 
 void TWiFiScanModel::SetNetworks(QList<TWiFiNetwork> networks) {

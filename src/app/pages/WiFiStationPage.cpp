@@ -37,8 +37,7 @@ TWiFiStationPage::TWiFiStationPage(TKoraController& controller, TInformationPopu
             [this](TNMEA_Typ typ) { onAnswer(typ); });
     connect(&controller, &TKoraController::connectionStateChanged, this,
             &TWiFiStationPage::onConnection);
-    connect(&controller, &TKoraController::pageShownChanged, this,
-            &TWiFiStationPage::onConnection);
+    connect(&controller, &TKoraController::pageShownChanged, this, &TWiFiStationPage::onConnection);
     connect(&controller, &TKoraController::busyChanged, this, [this](bool on) {
         if (!on) {
             m_scanBusy = false;
@@ -137,7 +136,7 @@ void TWiFiStationPage::showStation() {
     }
     if (!m_edits.Held(fieldPassword)) m_view.password = password;
     m_view.stationPort = kStationPort;
-    m_view.stationIp = st.sIP == u"0.0.0.0" ? QStringLiteral("not connected!") : st.sIP;
+    m_view.stationIp = st.sIP == u"0.0.0.0" ? tr("not connected!") : st.sIP;
     if (c.Sequencer().ScanProc.Saving && ssid == c.KORA_Setting.WiFi_ST.sSSID &&
         password == c.KORA_Setting.WiFi_ST.sPW) {
         m_view.saveEnabled = false;
@@ -204,10 +203,10 @@ bool TWiFiStationPage::programStation(const QString& ssid, const QString& passwo
     // What the user typed goes on the wire only if it can travel inside the sentence.
     const struct {
         TStationField field;
-        const char16_t* label;
+        QString label;
         const QString& value;
-    } fields[] = {{TStationField::SSID, u"Wi-Fi network name", ssid},
-                  {TStationField::Password, u"Wi-Fi password", password}};
+    } fields[] = {{TStationField::SSID, tr("Wi-Fi network name"), ssid},
+                  {TStationField::Password, tr("Wi-Fi password"), password}};
     for (const auto& f : fields) {
         const QString reason = CheckFieldText(f.label, f.value, TFieldKind::Quoted);
         if (!reason.isEmpty()) {
