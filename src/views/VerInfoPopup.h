@@ -40,10 +40,13 @@ signals:
 
 protected:
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void okClicked();
     void showModuleCaptions(TDeviceGroup group);
+    /// "OK", or "Cancel" while the factory reset question is shown.
+    void showOkCaption();
 
     std::unique_ptr<Ui::VerInfoPopup> ui;
     void chooseFile(bool save);
@@ -52,4 +55,6 @@ private:
     TKoraController& m_controller;
     TConfigPage& m_config;
     TRestoreDialog* m_restore = nullptr;
+    TDeviceGroup m_group = dgKORA;
+    bool m_resetAsked = false;
 };
