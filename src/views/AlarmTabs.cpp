@@ -231,9 +231,17 @@ void BindAlarmMark(QLabel* mark, TAlarmPageBase& page) {
     QObject::connect(
         &page, &TAlarmPageBase::markChanged, mark, [mark](const QString& text, bool on) {
             mark->setText(text);
-            // The mark is a glyph; a screen reader says the state in words.
-            mark->setAccessibleName(on ? QCoreApplication::translate("TAlarmMark", "On")
-                                       : QCoreApplication::translate("TAlarmMark", "Off"));
+            mark->setProperty("markOn", on);
+            NameAlarmMark(mark);
             SetStyleProperty(mark, "tone", on ? QStringLiteral("green") : QStringLiteral("orange"));
         });
+}
+
+void NameAlarmMark(QLabel* mark) {
+    // The mark is a glyph; a screen reader says the state in words.
+    const QVariant on = mark->property("markOn");
+    if (!on.isValid()) return;
+
+    mark->setAccessibleName(on.toBool() ? QCoreApplication::translate("TAlarmMark", "On")
+                                        : QCoreApplication::translate("TAlarmMark", "Off"));
 }

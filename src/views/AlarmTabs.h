@@ -62,3 +62,5 @@ private:
 
 /// The status bar mark of an alarm: "✔" in green while it is on, "✖" in orange while off.
 void BindAlarmMark(QLabel* mark, TAlarmPageBase& page);
+/// The mark's name in words for its state, in the language installed.
+void NameAlarmMark(QLabel* mark);

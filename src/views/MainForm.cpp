@@ -14,6 +14,7 @@
 #include "share/SharingControl.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
+#include "views/AlarmTabs.h"
 #include "views/BaseInputPage.h"
 #include "views/ConnectionPage.h"
 #include "views/InformationPopupDialog.h"
@@ -256,7 +257,12 @@ void TMainForm::retranslate() {
     if (m_shown) setWindowTitle(MainWindowCaption(QStringLiteral(KORA_VERSION)));
     showConnectionText();
     ShowMessengerUnread(m_messengerState->UnreadCount());
+    // An alarm mark without a name has no state to tell (no transponder).
+    for (QLabel* mark : {ui->Label_StatusBar_Anchor_UNI, ui->Label_StatusBar_CPA_UNI})
+        if (!mark->accessibleName().isEmpty()) NameAlarmMark(mark);
+
     if (m_controller.KORA_Connected)
+
         ShowCloudState();
     else
         showCloudUnknown();

@@ -36,6 +36,7 @@ private:
         QString connectWord; ///< the switch's word, set from code on the Connection page
         QString sharing;     ///< a panel built in code
         QString moduleTab;   ///< a tab caption the main window sets from the device type
+        QString cpaMark;     ///< a name for the screen reader, set from code
         QString mmsi, shipName, vesselType, model; ///< values: they never change
         bool operator==(const TShown&) const = default;
     };
@@ -54,6 +55,7 @@ TestLanguageChange::TShown TestLanguageChange::shown() const {
             w.connectionPage().form().Label_Connection_Connect->text(),
             sharing ? sharing->title() : QString(),
             w.setupPage().tabs()->tabText(int(TSetupTab::WiFiG1)),
+            w.form().Label_StatusBar_CPA_UNI->accessibleName(),
             page.Edit_BaseInput_MMSI->text(),
             page.Edit_BaseInput_ShipName->text(),
             page.ComboBox_BaseInput_VesselType->currentText(),
@@ -81,6 +83,7 @@ void TestLanguageChange::textsFollowTheTranslatorValuesStay() {
     const TShown english = shown();
     QCOMPARE(english.status, QStringLiteral("Connected"));
     QCOMPARE(english.connectWord, QStringLiteral("disconnect"));
+    QVERIFY(english.cpaMark == u"On" || english.cpaMark == u"Off");
     QCOMPARE(english.mmsi, QStringLiteral("211234560"));
     QVERIFY(!english.vesselType.isEmpty());
     QVERIFY(!english.model.isEmpty());
@@ -95,6 +98,7 @@ void TestLanguageChange::textsFollowTheTranslatorValuesStay() {
                           QStringLiteral("trennen"),
                           QStringLiteral("Für Kartenprogramme freigeben"),
                           english.moduleTab == u"Wi-Fi" ? QStringLiteral("WLAN") : english.moduleTab,
+                          english.cpaMark == u"On" ? QStringLiteral("Ein") : QStringLiteral("Aus"),
                           english.mmsi,
                           QStringLiteral("SEA BREEZE"),
                           english.vesselType,
@@ -105,6 +109,7 @@ void TestLanguageChange::textsFollowTheTranslatorValuesStay() {
     QCOMPARE(inGerman.connectWord, expected.connectWord);
     QCOMPARE(inGerman.sharing, expected.sharing);
     QCOMPARE(inGerman.moduleTab, expected.moduleTab);
+    QCOMPARE(inGerman.cpaMark, expected.cpaMark);
     QCOMPARE(inGerman.mmsi, expected.mmsi);
     QCOMPARE(inGerman.shipName, expected.shipName);
     QCOMPARE(inGerman.vesselType, expected.vesselType);

@@ -39,6 +39,17 @@
     </message>
 </context>
 <context>
+    <name>TAlarmMark</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
     <name>TSetupPage</name>
     <message>
         <source>Wi-Fi</source>
