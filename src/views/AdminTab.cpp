@@ -3,6 +3,7 @@
 #include "app/Controller.h"
 #include "app/pages/AdminMode.h"
 #include "ui_AdminTab.h"
+#include "views/Styles.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -42,10 +43,24 @@ bool TAdminTab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->Memo_SetupAdmin_Terminal->viewport() &&
         event->type() == QEvent::MouseButtonDblClick) {
         m_scrollLock = !m_scrollLock;
-        ui->Label_SetupAdmin_ScrollLock->setText(
-            m_scrollLock ? QStringLiteral("Scrolling stopped: double-click the terminal to resume.")
-                         : QStringLiteral("Double-click the terminal to stop or resume scrolling."));
+        showScrollLock();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TAdminTab::showScrollLock() {
+    ui->Label_SetupAdmin_ScrollLock->setText(
+        m_scrollLock ? tr("Scrolling stopped: double-click the terminal to resume.")
+                     : tr("Double-click the terminal to stop or resume scrolling."));
+}
+
+void TAdminTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The cluster button names what the administrator mode says; it keeps that caption.
+    const QString cluster = ui->Button_SetupAdmin_Cluster->text();
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    ui->Button_SetupAdmin_Cluster->setText(cluster);
+    showScrollLock();
 }

@@ -21,8 +21,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showScrollLock();
+
     void append(const QString& line);
 
     std::unique_ptr<Ui::AdminTab> ui;

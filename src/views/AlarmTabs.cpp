@@ -6,6 +6,8 @@
 #include "views/SvgIcon.h"
 #include "views/ToggleSwitch.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -121,9 +123,16 @@ void TCpaTab::show() {
 
 void TCpaTab::showMiles() {
     // The page programs metres; the ship list and the alarm speak in nautical miles.
-    ui->Label_SetupCPA_CPA_Unit->setText(QStringLiteral("meter ( ") +
-                                         CpaMilesText(ui->NumberBox_SetupCPA_CPA->value()) +
-                                         QStringLiteral(" )"));
+    ui->Label_SetupCPA_CPA_Unit->setText(
+        tr("meter ( %1 )").arg(CpaMilesText(ui->NumberBox_SetupCPA_CPA->value())));
+}
+
+void TCpaTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+    showHint(m_page.Hint(), ui->Layout_SetupCPA_InputHint, ui->Label_SetupCPA_InputHint);
 }
 
 void TCpaTab::showEvent(QShowEvent* event) {
@@ -151,8 +160,7 @@ TAnchorTab::TAnchorTab(TAnchorPage& page, QWidget* parent)
     acceptAnyNumber(radius);
     connect(radius, &QSpinBox::valueChanged, this, [this](int meters) {
         if (m_filling) return;
-        ui->Label_SetupAnchor_Feet->setText(QStringLiteral("( ") + AnchorFeetText(meters) +
-                                            QStringLiteral(" feet )"));
+        ui->Label_SetupAnchor_Feet->setText(tr("( %1 feet )").arg(AnchorFeetText(meters)));
         m_page.Edited(TAlarmField::Radius);
     });
     connect(ui->Rectangle_SetupAnchor_Activate_SwitchOverlay, &QAbstractButton::clicked, this,
@@ -196,6 +204,14 @@ void TAnchorTab::show() {
     if (!m_page.FeetText().isEmpty()) markField(ui->NumberBox_SetupAnchor_Meter, false);
 }
 
+void TAnchorTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+    showHint(m_page.Hint(), ui->Layout_SetupAnchor_InputHint, ui->Label_SetupAnchor_InputHint);
+}
+
 void TAnchorTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     showPicture(ui->Image_SetupAnchor, "anchor-watch");
@@ -215,8 +231,17 @@ void BindAlarmMark(QLabel* mark, TAlarmPageBase& page) {
     QObject::connect(
         &page, &TAlarmPageBase::markChanged, mark, [mark](const QString& text, bool on) {
             mark->setText(text);
-            // The mark is a glyph; a screen reader says the state in words.
-            mark->setAccessibleName(on ? QStringLiteral("On") : QStringLiteral("Off"));
+            mark->setProperty("markOn", on);
+            NameAlarmMark(mark);
             SetStyleProperty(mark, "tone", on ? QStringLiteral("green") : QStringLiteral("orange"));
         });
+}
+
+void NameAlarmMark(QLabel* mark) {
+    // The mark is a glyph; a screen reader says the state in words.
+    const QVariant on = mark->property("markOn");
+    if (!on.isValid()) return;
+
+    mark->setAccessibleName(on.toBool() ? QCoreApplication::translate("TAlarmMark", "On")
+                                        : QCoreApplication::translate("TAlarmMark", "Off"));
 }

@@ -25,6 +25,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void show();
@@ -49,6 +50,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void show();
@@ -60,3 +62,5 @@ private:
 
 /// The status bar mark of an alarm: "✔" in green while it is on, "✖" in orange while off.
 void BindAlarmMark(QLabel* mark, TAlarmPageBase& page);
+/// The mark's name in words for its state, in the language installed.
+void NameAlarmMark(QLabel* mark);

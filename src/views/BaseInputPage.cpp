@@ -7,6 +7,7 @@
 #include "views/Styles.h"
 #include "views/SvgIcon.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
@@ -41,6 +42,12 @@ void TRepeatMmsiPopup::ShowMismatch() {
     SetStyleName(ui->Edit_BaseInput_RepeatMMSI, QStringLiteral("editstyle_Error"));
     Shake(ui->Edit_BaseInput_RepeatMMSI, ui->Label_BaseInput_RepeatMMSI_Error->text());
     ui->Edit_BaseInput_RepeatMMSI->setFocus();
+}
+
+void TRepeatMmsiPopup::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateForm(this, [this] { ui->retranslateUi(this); });
 }
 
 void TRepeatMmsiPopup::reject() {
@@ -102,6 +109,17 @@ void TBaseInputPage::showEvent(QShowEvent* event) {
     QLabel* picture = ui->Image_BaseInput_AntennaPos;
     picture->setPixmap(
         SvgPixmap(QStringLiteral("antenna-position"), picture->size(), devicePixelRatioF()));
+}
+
+void TBaseInputPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    // The ship types in the new language; the one chosen stays chosen.
+    QComboBox* types = ui->ComboBox_BaseInput_VesselType;
+    const QStringList names = m_page.VesselTypes();
+    for (int i = 0; i < types->count() && i < names.size(); ++i)
+        types->setItemText(i, names.at(i));
 }
 
 TStaticDataInput TBaseInputPage::Input() const {

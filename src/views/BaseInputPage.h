@@ -30,6 +30,7 @@ signals:
 
 protected:
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::RepeatMmsiPopup> ui;
@@ -50,6 +51,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void show(const TStaticDataInput& shown, TStaticFields fields);

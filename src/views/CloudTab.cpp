@@ -4,6 +4,9 @@
 #include "app/pages/CloudPage.h"
 #include "ui_CloudTab.h"
 #include "ui_ConsentWindow.h"
+#include "views/Styles.h"
+
+#include <QEvent>
 
 namespace {
 
@@ -43,6 +46,13 @@ void TConsentWindow::Popup() {
     ui->Button_WiFi_DatenschutzSablo_Decline->setFocus();
 }
 
+void TConsentWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    ui->Memo_WiFi_DatenschutzSablo->setPlainText(QString::fromUtf8(kConsentText));
+}
+
 void TConsentWindow::reject() {
     QDialog::reject();
     emit decided(false);
@@ -76,9 +86,16 @@ TCloudTab::TCloudTab(TKoraController& controller, TCloudPage& page, QWidget* par
 
 TCloudTab::~TCloudTab() = default;
 
+void TCloudTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    showState();
+}
+
 void TCloudTab::showState() {
     ui->Switch_SetupSablo_CommStatus->setOn(m_page.CloudOn());
     ui->Rectangle_SetupSablo_CommStatus_SwitchOverlay->setAccessibleName(
-        m_page.CloudOn() ? QStringLiteral("SABLO Cloud Communication: on")
-                         : QStringLiteral("SABLO Cloud Communication: off"));
+        m_page.CloudOn() ? tr("SABLO Cloud Communication: on")
+                         : tr("SABLO Cloud Communication: off"));
 }

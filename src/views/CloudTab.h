@@ -27,6 +27,7 @@ signals:
 
 protected:
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::ConsentWindow> ui;
@@ -40,6 +41,9 @@ public:
     ~TCloudTab() override;
     Ui::CloudTab& form() { return *ui; }
     TConsentWindow& consentWindow() { return *m_consent; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void showState();

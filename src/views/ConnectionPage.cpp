@@ -32,6 +32,13 @@ private:
     std::function<void()> m_onClick;
 };
 
+bool isRequestLine(const QString& line) {
+    qsizetype digits = 0;
+    while (digits < line.size() && line.at(digits).isDigit())
+        ++digits;
+    return digits > 0 && line.mid(digits, 2) == u". ";
+}
+
 QString multiLine(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -146,7 +153,8 @@ void TConnectionPage::appendLog(const QString& line) {
         cursor.insertText(line);
     } else {
         memo->appendPlainText(multiLine(line));
-        if (line.contains(u"Requesting")) m_requestLine = memo->document()->blockCount() - 1;
+        // The read-out's request lines are numbered ("1. Requesting ..."), in any language.
+        if (isRequestLine(line)) m_requestLine = memo->document()->blockCount() - 1;
     }
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
@@ -213,8 +221,9 @@ void TConnectionPage::ShowDiscoveryRunning(bool on) {
         label->setText(NextScanningText(label->text()));
     } else {
         SetStyleProperty(label, "tone", QStringLiteral("light"));
-        label->setText(QStringLiteral("connect"));
+        label->setText(tr("connect"));
     }
+    m_discovering = on;
     ui->Layout_WiFi->setEnabled(!on && !m_controller.UsbSelected);
     ui->RadioButton_Connection_SelectUSB->setEnabled(!on);
     ui->RadioButton_Connection_SelectWiFi->setEnabled(!on);
@@ -222,14 +231,49 @@ void TConnectionPage::ShowDiscoveryRunning(bool on) {
     ui->Switch_Connection->setEnabled(!on && !m_controller.Busy());
 }
 
+void TConnectionPage::showConnectTexts() {
+    QLabel* label = ui->Label_Connection_Connect;
+    switch (m_state) {
+    case 1:
+        label->setText(tr("please wait..."));
+        ui->Rectangle_ConnectOverlay->setAccessibleName(tr("Cancel connecting"));
+        break;
+    case 2:
+        label->setText(tr("disconnect"));
+        ui->Rectangle_ConnectOverlay->setAccessibleName(tr("Disconnect"));
+        break;
+    default:
+        label->setText(m_discovering ? NextScanningText(QString()) : tr("connect"));
+        ui->Rectangle_ConnectOverlay->setAccessibleName(tr("Connect"));
+        break;
+    }
+}
+
+void TConnectionPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The form's texts come back in the new language; the switch's words, the port's and the
+    // host's tooltips are the state's and go back on.
+    QComboBox* box = ui->ComboBox_Connection_ComPort;
+    const QString portTip = box->toolTip();
+    const bool portTipOwn = portTip == m_portToolTip;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    m_portToolTip = box->toolTip();
+    if (!portTipOwn) box->setToolTip(portTip);
+    ui->ComboEdit_Connection_IPs->setToolTip(ui->ComboEdit_Connection_IPs->currentText());
+    showConnectTexts();
+}
+
 void TConnectionPage::ShowConnectionState(int state) {
     QLabel* label = ui->Label_Connection_Connect;
+    m_state = state;
+    m_discovering = false;
+
+    showConnectTexts();
     switch (state) {
     case 1:
         SetStyleProperty(label, "tone", QStringLiteral("yellow"));
-        label->setText(QStringLiteral("please wait..."));
         ui->Switch_Connection->setEnabled(false);
-        ui->Rectangle_ConnectOverlay->setAccessibleName(QStringLiteral("Cancel connecting"));
         ui->Label_Connection_Log->show();
         ui->Memo_Connection_Status->show();
         break;
@@ -239,21 +283,18 @@ void TConnectionPage::ShowConnectionState(int state) {
         ui->Layout_USB->setEnabled(false);
         ui->Layout_WiFi->setEnabled(false);
         SetStyleProperty(label, "tone", QStringLiteral("green"));
-        label->setText(QStringLiteral("disconnect"));
         ui->Switch_Connection->setEnabled(true);
         ui->Switch_Connection->setOn(true);
-        ui->Rectangle_ConnectOverlay->setAccessibleName(QStringLiteral("Disconnect"));
         ui->Label_Connection_Log->hide();
         ui->Memo_Connection_Status->hide();
         break;
     default: {
         SetStyleProperty(label, "tone", QStringLiteral("light"));
-        label->setText(QStringLiteral("connect"));
         // A factory reset still running holds the lock: the switch waits for its last step.
         ui->Switch_Connection->setEnabled(!m_controller.Busy());
         ui->Switch_Connection->setOn(false);
         ui->Rectangle_ConnectOverlay->setEnabled(!m_controller.Busy());
-        ui->Rectangle_ConnectOverlay->setAccessibleName(QStringLiteral("Connect"));
+
         ui->RadioButton_Connection_SelectUSB->setEnabled(true);
         ui->RadioButton_Connection_SelectWiFi->setEnabled(true);
         ui->Layout_USB->setEnabled(m_controller.UsbSelected);

@@ -36,7 +36,12 @@ public:
     /// The administrator sees the terminal always; others open it with "Advanced".
     void ShowAdminMode(bool on);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The switch's words and name for the connection state (and the scan running).
+    void showConnectTexts();
     void selectUsb(bool usb);
     void fillHosts();
     void appendLog(const QString& line);
@@ -48,4 +53,6 @@ private:
     QString m_portToolTip;  ///< the box's own tooltip, for a typed path
     int m_requestLine = -1; ///< the log line of the running read-out group
     bool m_adminMode = false;
+    int m_state = 0;            ///< 0 disconnected, 1 connecting, 2 connected
+    bool m_discovering = false; ///< the label counts the scan's dots
 };

@@ -3,6 +3,7 @@
 #include "app/pages/GnssPage.h"
 #include "ui_DiagGnssTab.h"
 #include "views/Lamp.h"
+#include "views/Styles.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -10,6 +11,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QValueAxis>
@@ -26,7 +28,6 @@ TDiagGnssTab::TDiagGnssTab(TGnssPage& page, QWidget* parent)
 
     auto* chart = new QChart;
     chart->setObjectName(QStringLiteral("Chart_GPS_Sats"));
-    chart->setTitle(QStringLiteral("GPS-Satellites"));
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -48,7 +49,6 @@ TDiagGnssTab::TDiagGnssTab(TGnssPage& page, QWidget* parent)
     chart->addAxis(m_axis, Qt::AlignBottom);
     m_series->attachAxis(m_axis);
     m_snrAxis = new QValueAxis;
-    m_snrAxis->setTitleText(QStringLiteral("SNR / dB"));
     m_snrAxis->setRange(0, kSnrTop);
     m_snrAxis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(m_snrAxis, Qt::AlignLeft);
@@ -79,7 +79,22 @@ TDiagGnssTab::TDiagGnssTab(TGnssPage& page, QWidget* parent)
     connect(&page, &TGnssPage::beep, this, [] { QApplication::beep(); });
     show();
     showHardware();
+    showChartTitles();
     rebuildChart();
+}
+
+void TDiagGnssTab::showChartTitles() {
+    m_chartView->chart()->setTitle(tr("GPS-Satellites"));
+    m_snrAxis->setTitleText(tr("SNR / dB"));
+}
+
+void TDiagGnssTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+    showHardware();
+    showChartTitles();
 }
 
 TDiagGnssTab::~TDiagGnssTab() = default;
@@ -118,9 +133,9 @@ void TDiagGnssTab::showHardware() {
     QRadioButton* shown = radios[h.received ? std::min<int>(h.interference, 3) : 0];
     shown->setChecked(true);
     ui->Label_GNSS_AntennaStatus->setText(h.received ? h.antennaStatus
-                                                     : QStringLiteral("GNSS-Antenna-Status = ?"));
+                                                     : tr("GNSS-Antenna-Status = ?"));
     ui->Label_GNSS_Antenna_Power->setText(h.received ? h.antennaPower
-                                                     : QStringLiteral("GNSS-Antenna-Power = ?"));
+                                                     : tr("GNSS-Antenna-Power = ?"));
     if (h.received) {
         ui->Label_GNSS_Noise->setText(h.noise);
         ui->Label_GNSS_CW_Jamming->setText(h.cwJamming);

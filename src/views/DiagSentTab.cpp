@@ -5,6 +5,9 @@
 #include "app/pages/SentDataPage.h"
 #include "ui_DiagReceivedTab.h"
 #include "ui_DiagSentTab.h"
+#include "views/Styles.h"
+
+#include <QEvent>
 
 namespace {
 
@@ -25,6 +28,13 @@ TDiagSentTab::TDiagSentTab(TSentDataPage& page, QWidget* parent)
 }
 
 TDiagSentTab::~TDiagSentTab() = default;
+
+void TDiagSentTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+}
 
 void TDiagSentTab::show() {
     const TSentDataPage::TDynamic& d = m_page.dynamic();
@@ -75,6 +85,13 @@ TDiagReceivedTab::TDiagReceivedTab(TKoraController& controller, TDiagnosticsStat
 }
 
 TDiagReceivedTab::~TDiagReceivedTab() = default;
+
+void TDiagReceivedTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+}
 
 void TDiagReceivedTab::show() {
     ui->Label_DiagnosticsReceived_Receiver_Value->setText(m_status.view().receiver);

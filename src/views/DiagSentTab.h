@@ -19,6 +19,9 @@ public:
     ~TDiagSentTab() override;
     Ui::DiagSentTab& form() { return *ui; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void show();
 
@@ -39,6 +42,9 @@ signals:
     /// "Open Shiplist" and "Open Map".
     void shipListRequested();
     void mapRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void show();

@@ -6,6 +6,7 @@
 #include "views/Lamp.h"
 #include "views/Styles.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 TDiagStatusTab::TDiagStatusTab(TDiagnosticsStatusPage& page, QWidget* parent)
@@ -20,6 +21,13 @@ TDiagStatusTab::TDiagStatusTab(TDiagnosticsStatusPage& page, QWidget* parent)
 }
 
 TDiagStatusTab::~TDiagStatusTab() = default;
+
+void TDiagStatusTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+}
 
 void TDiagStatusTab::bindList(QTreeView* view, bool texts) {
     TMessageListModel& model = texts ? m_page.warnings() : m_page.errors();

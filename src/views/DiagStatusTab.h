@@ -24,6 +24,9 @@ signals:
     /// "Commissioning report…" was clicked.
     void reportRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void show();
     void bindList(QTreeView* view, bool texts);

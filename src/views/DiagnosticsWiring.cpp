@@ -14,6 +14,7 @@
 #include "views/PlaceholderPages.h"
 #include "views/Styles.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -60,8 +61,9 @@ void WireDiagnostics(TMainForm& window, const TDiagnosticsParts& parts) {
             const QString suggested = QDir::home().filePath(
                 QStringLiteral("commissioning-%1.pdf")
                     .arg(data.created.toString(QStringLiteral("yyyyMMdd-HHmm"))));
-            auto* dialog = new QFileDialog(&window, QStringLiteral("Commissioning report"),
-                                           suggested, QStringLiteral("PDF (*.pdf)"));
+            auto* dialog = new QFileDialog(
+                &window, QCoreApplication::translate("DiagnosticsWiring", "Commissioning report"),
+                suggested, QStringLiteral("PDF (*.pdf)"));
             dialog->setObjectName(QStringLiteral("Dialog_CommissioningReport"));
             dialog->setAcceptMode(QFileDialog::AcceptSave);
             dialog->setDefaultSuffix(QStringLiteral("pdf"));
@@ -70,10 +72,13 @@ void WireDiagnostics(TMainForm& window, const TDiagnosticsParts& parts) {
                 dialog, &QFileDialog::fileSelected, &window, [&window, data](const QString& path) {
                     QString error;
                     if (WriteCommissioningReport(data, path, &error))
-                        window.popup().Show(QStringLiteral("Information"),
-                                            QStringLiteral("Report written to ") + path);
+                        window.popup().Show(
+                            QCoreApplication::translate("DiagnosticsWiring", "Information"),
+                            QCoreApplication::translate("DiagnosticsWiring", "Report written to %1")
+                                .arg(path));
                     else
-                        window.popup().Show(QStringLiteral("Error!"), error);
+                        window.popup().Show(
+                            QCoreApplication::translate("DiagnosticsWiring", "Error!"), error);
                 });
             dialog->open();
         });

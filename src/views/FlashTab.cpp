@@ -5,6 +5,7 @@
 #include "views/Styles.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 
 TFlashTab::TFlashTab(TFlashPage& page, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::FlashTab>()), m_page(page) {
@@ -32,6 +33,13 @@ TFlashTab::TFlashTab(TFlashPage& page, QWidget* parent)
 
 TFlashTab::~TFlashTab() = default;
 
+void TFlashTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+}
+
 void TFlashTab::show() {
     const TFlashView& v = m_page.View();
     const bool logging = v.cardUse == TKORA_SD_Status::sdLogging;
@@ -46,8 +54,7 @@ void TFlashTab::show() {
     SetStyleProperty(ui->GroupBox_SetupFlash_Storage, "inactive", !v.cardUseKnown || logging);
 
     ui->Switch_LoggingOn->setOn(v.logging);
-    ui->Label_LogActive->setText(v.logging ? QStringLiteral("logging")
-                                           : QStringLiteral("no logging"));
+    ui->Label_LogActive->setText(v.logging ? tr("logging") : tr("no logging"));
 
     ui->Label_SetupFlash_FormatInfo->setVisible(!v.formatting);
     ui->ProgressBar_SetupFlash_Format->setVisible(v.formatting);

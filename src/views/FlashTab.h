@@ -19,6 +19,9 @@ public:
     Ui::FlashTab& form() { return *ui; }
     TFlashPage& page() { return m_page; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void show();
 

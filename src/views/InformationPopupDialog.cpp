@@ -3,6 +3,8 @@
 #include "ui_InformationPopup.h"
 #include "views/Styles.h"
 
+#include <QEvent>
+
 TInformationPopupDialog::TInformationPopupDialog(TInformationPopup& popup, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::InformationPopup>()), m_popup(popup) {
     ui->setupUi(this);
@@ -23,13 +25,35 @@ QString TInformationPopupDialog::DisplayText(const QString& text) {
     return shown.trimmed();
 }
 
+void TInformationPopupDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    // The open pop-up keeps what it says (its words were chosen when it opened).
+    if (m_popup.isOpen()) fill(m_popup.view());
+}
+
 void TInformationPopupDialog::present(const TPopupView& view) {
+    ui->Edit_Popup_InformationError_AdminPW->clear();
+    fill(view);
+
+    open();
+    if (view.password)
+        ui->Edit_Popup_InformationError_AdminPW->setFocus();
+    else if (view.question != TPopupQuestion::None)
+        ui->Button_Popup_InformationError_Cancel->setFocus();
+    else
+        ui->Button_Popup_InformationError_OK->setFocus();
+}
+
+void TInformationPopupDialog::fill(const TPopupView& view) {
     ui->Label_Popup_InformationError_Title->setText(view.title);
+    // The title names an error in English or in the language of the window.
+    const bool error = view.title == u"Error!" || view.title == tr("Error!");
     SetStyleProperty(ui->Label_Popup_InformationError_Title, "tone",
-                     view.title == u"Error!" ? QStringLiteral("error") : QString());
+                     error ? QStringLiteral("error") : QString());
     ui->Label_Popup_InformationError_Desc->setText(DisplayText(view.text));
     ui->Label_Popup_InformationError_Desc->setVisible(!view.text.isEmpty());
-    ui->Edit_Popup_InformationError_AdminPW->clear();
     ui->Edit_Popup_InformationError_AdminPW->setVisible(view.password);
     ui->Button_Popup_InformationError_Cancel->setVisible(view.secondButton);
     ui->Button_Popup_InformationError_Cancel->setText(view.secondCaption);
@@ -41,13 +65,6 @@ void TInformationPopupDialog::present(const TPopupView& view) {
     SetStyleProperty(ui->Button_Popup_InformationError_OK, "danger", destructive);
     setWindowTitle(view.title);
     adjustSize();
-    open();
-    if (view.password)
-        ui->Edit_Popup_InformationError_AdminPW->setFocus();
-    else if (destructive)
-        ui->Button_Popup_InformationError_Cancel->setFocus();
-    else
-        ui->Button_Popup_InformationError_OK->setFocus();
 }
 
 void TInformationPopupDialog::dismiss() {

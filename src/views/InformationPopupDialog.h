@@ -25,8 +25,12 @@ public:
 
 protected:
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /// Puts the view's words and buttons in place.
+    void fill(const TPopupView& view);
+
     std::unique_ptr<Ui::InformationPopup> ui;
     TInformationPopup& m_popup;
 };

@@ -2,7 +2,9 @@
 
 #include "app/pages/RoutingGridModel.h"
 #include "ui_InterfacesTab.h"
+#include "views/Styles.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -124,6 +126,25 @@ TInterfacesTab::TInterfacesTab(TInterfacesPage& page, QWidget* parent)
 }
 
 TInterfacesTab::~TInterfacesTab() = default;
+
+void TInterfacesTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    // The filter choices in the new language, the chosen ones kept; the grid's captions are
+    // asked for again when it paints.
+    for (int which : {0, 1}) {
+        QComboBox* box = which == 0 ? ui->ComboBox_DFilt_NMEA : ui->ComboBox_DFilt_USB_WiFi_N2K;
+        const QStringList items = m_page.FilterItems(which);
+        for (int i = 0; i < box->count() && i < items.size(); ++i)
+            box->setItemText(i, items.at(i));
+    }
+    QTableView* grid = ui->StringGrid_SetupInterfaces_IO;
+    grid->horizontalHeader()->viewport()->update();
+    grid->verticalHeader()->viewport()->update();
+    grid->viewport()->update();
+    applyLayout();
+}
 
 TInterfacesInput TInterfacesTab::Input() const {
     TInterfacesInput in;

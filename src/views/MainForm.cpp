@@ -14,6 +14,7 @@
 #include "share/SharingControl.h"
 #include "ui_ConnectionPage.h"
 #include "ui_MainForm.h"
+#include "views/AlarmTabs.h"
 #include "views/BaseInputPage.h"
 #include "views/ConnectionPage.h"
 #include "views/InformationPopupDialog.h"
@@ -31,6 +32,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QShortcut>
@@ -117,7 +119,7 @@ TMainForm::TMainForm(TKoraController& controller, QWidget* parent)
         if (count > 0 && isActiveWindow()) MessengerTabShown();
     });
     connect(m_messengerState, &TMessenger::problem, this,
-            [this](const QString& text) { m_popup->Show(QStringLiteral("Error!"), text); });
+            [this](const QString& text) { m_popup->Show(tr("Error!"), text); });
     connect(m_messenger->tabs(), &QTabWidget::currentChanged, this, &TMainForm::MessengerTabShown);
     m_sharing = new TSharingControl(controller, nullptr, this);
     m_connection->form().Layout_Connection_Data->addWidget(new TSharingPanel(*m_sharing));
@@ -245,6 +247,25 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_controller.FormActivate();
+    if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void TMainForm::retranslate() {
+    // The form's own texts come back in the new language; what this window put there from code
+    // (the caption, the status bar) is put there again. The pages and tabs do the same in theirs.
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    if (m_shown) setWindowTitle(MainWindowCaption(QStringLiteral(KORA_VERSION)));
+    showConnectionText();
+    ShowMessengerUnread(m_messengerState->UnreadCount());
+    // An alarm mark without a name has no state to tell (no transponder).
+    for (QLabel* mark : {ui->Label_StatusBar_Anchor_UNI, ui->Label_StatusBar_CPA_UNI})
+        if (!mark->accessibleName().isEmpty()) NameAlarmMark(mark);
+
+    if (m_controller.KORA_Connected)
+
+        ShowCloudState();
+    else
+        showCloudUnknown();
 }
 
 // --- messenger ---------------------------------------------------------------------------------
@@ -252,19 +273,17 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::OpenMessenger(const QString& folder) {
     m_messengerState->Open(folder);
     const QStringList problems = m_messengerState->Problems();
-    if (!problems.isEmpty()) m_popup->Show(QStringLiteral("Error!"), problems.join(u'\n'));
+    if (!problems.isEmpty()) m_popup->Show(tr("Error!"), problems.join(u'\n'));
 }
 
 void TMainForm::ShowMessengerUnread(int count) {
     ui->Panel_StatusBar_Messenger->show();
     // Short enough for the status bar of the smallest window; the panel's name says the rest.
-    ui->Label_StatusBar_Messenger->setText(count > 0 ? QStringLiteral("✉ %1 new").arg(count)
-                                                     : QStringLiteral("Messenger"));
+    ui->Label_StatusBar_Messenger->setText(count > 0 ? tr("✉ %1 new").arg(count) : tr("Messenger"));
     SetStyleProperty(ui->Label_StatusBar_Messenger, "tone",
                      count > 0 ? QStringLiteral("yellow") : QString());
     ui->Panel_StatusBar_Messenger->setAccessibleName(
-        count > 0 ? QStringLiteral("Messenger, %1 unread safety messages").arg(count)
-                  : QStringLiteral("Messenger"));
+        count > 0 ? tr("Messenger, %n unread safety messages", nullptr, count) : tr("Messenger"));
 }
 
 void TMainForm::MessengerTabShown() {
@@ -425,13 +444,20 @@ void TMainForm::SetBusy(bool on) {
     if (!on) m_verInfo->setEnabled(true);
 }
 
+void TMainForm::showConnectionText() {
+    ui->Label_StatusBar_Connection->setText(m_connectionState == 1   ? tr("Connecting...")
+                                            : m_connectionState == 2 ? tr("Connected")
+                                                                     : tr("Disconnected"));
+}
+
 void TMainForm::SetConnectionState(int state) {
     QLabel* status = ui->Label_StatusBar_Connection;
+    m_connectionState = state;
     m_connection->ShowConnectionState(state);
     switch (state) {
     case 1:
         ui->AniIndicator_Saving->setRunning(true);
-        status->setText(QStringLiteral("Connecting..."));
+        showConnectionText();
         SetStyleProperty(status, "tone", QStringLiteral("yellow"));
         return;
     case 2:
@@ -442,14 +468,14 @@ void TMainForm::SetConnectionState(int state) {
         ui->AniIndicator_Saving->setRunning(false);
         ui->Panel_StatusBar_Device->setEnabled(true);
         status->setEnabled(true);
-        status->setText(QStringLiteral("Connected"));
+        showConnectionText();
         SetStyleProperty(status, "tone", QStringLiteral("green"));
         return;
     default:
         break;
     }
     ui->AniIndicator_Saving->setRunning(false);
-    status->setText(QStringLiteral("Disconnected"));
+    showConnectionText();
     SetStyleProperty(status, "tone", QStringLiteral("grey"));
     for (QLabel* l :
          {ui->Label_StatusBar_DeviceStatus, ui->Label_StatusBar_Anchor_UNI,
@@ -463,9 +489,7 @@ void TMainForm::SetConnectionState(int state) {
     ui->Panel_StatusBar_Device->setEnabled(false);
     ShowAdminMode(false);
     ui->Label_StatusBar_MIOT_UNI->clear();
-    ui->Label_StatusBar_MIOT_UNI->setAccessibleName(
-        QStringLiteral("Cloud service state not known"));
-    ui->Glyph_StatusBar_CloudConnection->setAccessibleName(QStringLiteral("Cloud not connected"));
+    showCloudUnknown();
     for (TLamp* lamp : ui->Layout_LED->findChildren<TLamp*>())
         lamp->setOff();
     setNavigationEnabled(false, false);
@@ -485,8 +509,7 @@ void TMainForm::ApplyDeviceType(TDeviceGroup group, bool lan) {
     QTabWidget* tabs = m_setup->tabs();
     tabs->setTabVisible(int(TSetupTab::Flash), layout.tabFlash);
     tabs->setTabVisible(int(TSetupTab::WiFiG1), layout.tabWiFiG1);
-    tabs->setTabText(int(TSetupTab::WiFiG1),
-                     layout.moduleLan ? QStringLiteral("LAN") : QStringLiteral("Wi-Fi"));
+    m_setup->SetModuleLan(layout.moduleLan);
     tabs->setTabVisible(int(TSetupTab::WiFiG2), layout.tabWiFiG2);
     tabs->setTabVisible(int(TSetupTab::Cloud), layout.tabCloud);
     {
@@ -507,25 +530,29 @@ void TMainForm::ShowAdminMode(bool on) {
     ShowCloudState();
 }
 
+void TMainForm::showCloudUnknown() {
+    ui->Label_StatusBar_MIOT_UNI->setAccessibleName(tr("Cloud service state not known"));
+    ui->Glyph_StatusBar_CloudConnection->setAccessibleName(tr("Cloud not connected"));
+}
+
 void TMainForm::ShowCloudState() {
     if (!m_controller.KORA_Connected) return;
     ui->Label_StatusBar_MIOT->setText(QStringLiteral("SABLO"));
     const bool on = m_cloud->CloudOn();
     ui->Label_StatusBar_MIOT_UNI->setText(on ? QStringLiteral("✔") : QStringLiteral("✖"));
-    ui->Label_StatusBar_MIOT_UNI->setAccessibleName(on ? QStringLiteral("Cloud service on")
-                                                       : QStringLiteral("Cloud service off"));
+    ui->Label_StatusBar_MIOT_UNI->setAccessibleName(on ? tr("Cloud service on")
+                                                       : tr("Cloud service off"));
     SetStyleProperty(ui->Label_StatusBar_MIOT_UNI, "tone",
                      on ? QStringLiteral("green") : QStringLiteral("orange"));
     // No cloud picture while the administrator mode is on.
     if (m_controller.bAdminMode) {
         ui->Glyph_StatusBar_CloudConnection->clear();
-        ui->Glyph_StatusBar_CloudConnection->setAccessibleName(
-            QStringLiteral("Cloud state hidden"));
+        ui->Glyph_StatusBar_CloudConnection->setAccessibleName(tr("Cloud state hidden"));
         return;
     }
     const bool connected = m_cloud->CloudConnected();
-    ui->Glyph_StatusBar_CloudConnection->setAccessibleName(
-        connected ? QStringLiteral("Cloud connected") : QStringLiteral("Cloud not connected"));
+    ui->Glyph_StatusBar_CloudConnection->setAccessibleName(connected ? tr("Cloud connected")
+                                                                     : tr("Cloud not connected"));
     ui->Glyph_StatusBar_CloudConnection->setPixmap(
         SvgIcon(connected ? QStringLiteral("cloud-connected")
                           : QStringLiteral("cloud-disconnected"),
@@ -542,12 +569,12 @@ void TMainForm::startFirmwareUpdate() {
     // but only once the updater is known to be there, so a missing one costs no connection.
     const QString dir = QCoreApplication::applicationDirPath();
     if (FindFirmwareUpdater(dir).isEmpty()) {
-        m_popup->Show(QStringLiteral("Error!"), StartFirmwareUpdater(dir));
+        m_popup->Show(tr("Error!"), StartFirmwareUpdater(dir));
         return;
     }
     if (m_controller.SerialOpen()) m_controller.HandleDisconnectUSB(false);
     const QString error = StartFirmwareUpdater(dir);
-    if (!error.isEmpty()) m_popup->Show(QStringLiteral("Error!"), error);
+    if (!error.isEmpty()) m_popup->Show(tr("Error!"), error);
 }
 
 // --- close -------------------------------------------------------------------------------------

@@ -93,6 +93,10 @@ private:
     void TabControl_SetupChange();
     void TabControl_DiagnosticsChange();
     void SetConnectionState(int state);
+    /// The connection state in the status bar, in words.
+    void showConnectionText();
+    /// The texts put in from code again after a change of language.
+    void retranslate();
     void SetBusy(bool on);
     void ApplyDeviceType(TDeviceGroup group, bool lan);
     void UnlockNavigation();
@@ -108,6 +112,8 @@ private:
     void ShowAdminMode(bool on);
     /// The cloud marks of the status bar.
     void ShowCloudState();
+    /// The cloud marks' names while no transponder says how its cloud is.
+    void showCloudUnknown();
     /// The Messenger panel's unread count; the History tab in front marks the texts read.
     void ShowMessengerUnread(int count);
     void MessengerTabShown();
@@ -133,7 +139,9 @@ private:
     TNotifyBanner* m_banner = nullptr;
     TNotifier* m_notifier = nullptr;
     TSharingControl* m_sharing = nullptr;
+    int m_connectionState = 0; ///< 0 disconnected, 1 connecting, 2 connected
     bool m_shown = false;
+
     bool m_lastNotifyBuddy = false; ///< the banner speaks of a buddy (else of a message)
     bool m_syncing = false;
     bool m_closing = false;

@@ -7,6 +7,7 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -303,7 +304,7 @@ void TMapView::paintScale(QPainter& p) {
     f.setPointSizeF(8.5);
     p.setFont(f);
     p.drawText(QRectF(origin.x(), origin.y() - 18, px, 14), Qt::AlignCenter,
-               QString::number(bar.Nm) + QStringLiteral(" nm"));
+               tr("%1 nm").arg(QLocale().toString(bar.Nm)));
     p.restore();
 }
 
@@ -408,7 +409,8 @@ QList<TMapView::TNote> TMapView::notes() const {
     f.setPointSizeF(8.5);
     const QFontMetricsF metrics(f);
     QList<TNote> out;
-    const QString nav = QStringLiteral("Not for navigation");
+    const QString nav = tr("Not for navigation");
+
     out.append({QRectF(6, height() - 22, metrics.horizontalAdvance(nav) + 12, 18), nav,
                 QColor(255, 255, 255, 200), kText});
     QStringList top;

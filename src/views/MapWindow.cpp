@@ -4,8 +4,10 @@
 #include "map/Coastline.h"
 #include "ui_MapWindow.h"
 #include "views/MapView.h"
+#include "views/Styles.h"
 #include "views/SvgIcon.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMutexLocker>
@@ -24,8 +26,7 @@ TMapWindow::TMapWindow(TMapPage& page, TCoastline& coastline, QWidget* parent)
     ui->MapView1->SetPage(&page);
     ui->MapView1->SetCoastline(&coastline);
     ui->SpeedButton_MapType->setCheckable(true);
-    ui->SpeedButton_MapType->setToolTip(
-        QStringLiteral("Grid of latitude and longitude, and a scale"));
+    ui->SpeedButton_MapType->setToolTip(tr("Grid of latitude and longitude, and a scale"));
 
     connect(ui->Button_BackMap, &QToolButton::clicked, this, [this] {
         close();
@@ -134,4 +135,11 @@ bool TMapWindow::eventFilter(QObject* watched, QEvent* event) {
 void TMapWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_page.FormActivate();
+    if (event->type() != QEvent::LanguageChange) return;
+    // The buttons in the new language; the filter's state and the chosen target's box go back.
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    ui->SpeedButton_MapType->setToolTip(tr("Grid of latitude and longitude, and a scale"));
+    ui->SpeedButton_Moving->setText(m_page.MovingButtonText());
+    if (m_info->isVisible()) showTargetInfo();
+    ui->MapView1->update();
 }

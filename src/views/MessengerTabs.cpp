@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -67,9 +68,7 @@ TBuddiesTab::TBuddiesTab(TMessenger& messenger, QWidget* parent)
     : QWidget(parent), m_messenger(messenger) {
     setObjectName(QStringLiteral("Form_Messenger_Buddies"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("Vessels you follow. Add them here by MMSI, or with "
-                                            "\"Add to buddies\" in the ship list or on the map."),
-                             this);
+    auto* intro = m_intro = new QLabel(this);
     intro->setWordWrap(true);
     intro->setProperty("hint", true);
     layout->addWidget(intro);
@@ -77,16 +76,12 @@ TBuddiesTab::TBuddiesTab(TMessenger& messenger, QWidget* parent)
     auto* addRow = new QHBoxLayout;
     m_mmsi = new QLineEdit(this);
     m_mmsi->setObjectName(QStringLiteral("Edit_Messenger_BuddyMMSI"));
-    m_mmsi->setPlaceholderText(QStringLiteral("MMSI (9 digits)"));
-    m_mmsi->setAccessibleName(QStringLiteral("MMSI of the new buddy"));
     m_mmsi->setMaxLength(9);
     m_mmsi->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_mmsi));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("Edit_Messenger_BuddyName"));
-    m_name->setPlaceholderText(QStringLiteral("Name (optional)"));
-    m_name->setAccessibleName(QStringLiteral("Name of the new buddy"));
-    m_add = MakeButton(QStringLiteral("Add"), QStringLiteral("Button_Messenger_AddBuddy"), this);
+    m_add = MakeButton(QString(), QStringLiteral("Button_Messenger_AddBuddy"), this);
     addRow->addWidget(m_mmsi, 1);
     addRow->addWidget(m_name, 2);
     addRow->addWidget(m_add);
@@ -99,17 +94,13 @@ TBuddiesTab::TBuddiesTab(TMessenger& messenger, QWidget* parent)
 
     m_model = new TBuddyTableModel(messenger, this);
     m_table = MakeTable(m_model, QStringLiteral("Grid_Messenger_Buddies"), this);
-    m_table->setAccessibleName(QStringLiteral("Buddies"));
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     layout->addWidget(m_table, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_rename =
-        MakeButton(QStringLiteral("Rename…"), QStringLiteral("Button_Messenger_RenameBuddy"), this);
-    m_remove =
-        MakeButton(QStringLiteral("Remove"), QStringLiteral("Button_Messenger_RemoveBuddy"), this);
-    m_map = MakeButton(QStringLiteral("Show on map"), QStringLiteral("Button_Messenger_BuddyMap"),
-                       this);
+    m_rename = MakeButton(QString(), QStringLiteral("Button_Messenger_RenameBuddy"), this);
+    m_remove = MakeButton(QString(), QStringLiteral("Button_Messenger_RemoveBuddy"), this);
+    m_map = MakeButton(QString(), QStringLiteral("Button_Messenger_BuddyMap"), this);
     buttons->addWidget(m_rename);
     buttons->addWidget(m_remove);
     buttons->addStretch();
@@ -130,11 +121,7 @@ TBuddiesTab::TBuddiesTab(TMessenger& messenger, QWidget* parent)
     connect(m_name, &QLineEdit::returnPressed, this, &TBuddiesTab::add);
     connect(m_mmsi, &QLineEdit::textChanged, m_error, &QLabel::hide);
     // A target the store knows offers its name.
-    connect(m_mmsi, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const auto mmsi = TBuddyList::ParseMMSI(text);
-        const QString known = mmsi ? m_messenger.StoreName(*mmsi) : QString();
-        m_name->setPlaceholderText(known.isEmpty() ? QStringLiteral("Name (optional)") : known);
-    });
+    connect(m_mmsi, &QLineEdit::textChanged, this, &TBuddiesTab::showNamePlaceholder);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, updateButtons);
     connect(m_model, &QAbstractItemModel::modelReset, this, updateButtons);
     connect(m_model, &QAbstractItemModel::dataChanged, this, updateButtons);
@@ -150,6 +137,36 @@ TBuddiesTab::TBuddiesTab(TMessenger& messenger, QWidget* parent)
         if (const std::int32_t mmsi = selectedMmsi()) emit showOnMap(mmsi);
     });
     updateButtons();
+    showTexts();
+}
+
+void TBuddiesTab::showTexts() {
+    m_intro->setText(tr("Vessels you follow. Add them here by MMSI, or with "
+                        "\"Add to buddies\" in the ship list or on the map."));
+    m_mmsi->setPlaceholderText(tr("MMSI (9 digits)"));
+    m_mmsi->setAccessibleName(tr("MMSI of the new buddy"));
+    m_name->setAccessibleName(tr("Name of the new buddy"));
+    showNamePlaceholder();
+    m_add->setText(tr("Add"));
+    m_table->setAccessibleName(tr("Buddies"));
+    m_rename->setText(tr("Rename…"));
+    m_remove->setText(tr("Remove"));
+    m_map->setText(tr("Show on map"));
+}
+
+void TBuddiesTab::showNamePlaceholder() {
+    // A target the store knows offers its name.
+    const auto mmsi = TBuddyList::ParseMMSI(m_mmsi->text());
+    const QString known = mmsi ? m_messenger.StoreName(*mmsi) : QString();
+    m_name->setPlaceholderText(known.isEmpty() ? tr("Name (optional)") : known);
+}
+
+void TBuddiesTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showTexts();
+    m_table->horizontalHeader()->viewport()->update();
+    m_table->viewport()->update();
 }
 
 std::int32_t TBuddiesTab::selectedMmsi() const {
@@ -161,11 +178,11 @@ void TBuddiesTab::add() {
     const auto mmsi = TBuddyList::ParseMMSI(m_mmsi->text());
     QString error;
     if (!mmsi)
-        error = QStringLiteral("An MMSI has 9 digits.");
+        error = tr("An MMSI has 9 digits.");
     else if (m_messenger.IsBuddy(*mmsi))
-        error = QStringLiteral("%1 is a buddy already.").arg(*mmsi);
+        error = tr("%1 is a buddy already.").arg(*mmsi);
     else if (!m_messenger.AddBuddy(*mmsi, m_name->text()))
-        error = QStringLiteral("%1 could not be added.").arg(*mmsi);
+        error = tr("%1 could not be added.").arg(*mmsi);
     if (!error.isEmpty()) {
         m_error->setText(error);
         m_error->show();
@@ -190,14 +207,11 @@ THistoryTab::THistoryTab(TMessenger& messenger, QWidget* parent)
     layout->addWidget(m_count);
     m_model = new THistoryTableModel(messenger, this);
     m_table = MakeTable(m_model, QStringLiteral("Grid_Messenger_History"), this);
-    m_table->setAccessibleName(QStringLiteral("Safety messages received"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_table, 1);
     auto* buttons = new QHBoxLayout;
-    m_map = MakeButton(QStringLiteral("Show sender on map"),
-                       QStringLiteral("Button_Messenger_HistoryMap"), this);
-    m_export = MakeButton(QStringLiteral("Export CSV…"),
-                          QStringLiteral("Button_Messenger_ExportCsv"), this);
+    m_map = MakeButton(QString(), QStringLiteral("Button_Messenger_HistoryMap"), this);
+    m_export = MakeButton(QString(), QStringLiteral("Button_Messenger_ExportCsv"), this);
     buttons->addWidget(m_map);
     buttons->addStretch();
     buttons->addWidget(m_export);
@@ -216,16 +230,32 @@ THistoryTab::THistoryTab(TMessenger& messenger, QWidget* parent)
     connect(m_map, &QPushButton::clicked, this, showSender);
     connect(m_table, &QTableView::doubleClicked, this, showSender);
     connect(m_export, &QPushButton::clicked, this, &THistoryTab::exportCsv);
+    showTexts();
     updateButtons();
+}
+
+void THistoryTab::showTexts() {
+    m_table->setAccessibleName(tr("Safety messages received"));
+    m_map->setText(tr("Show sender on map"));
+    m_export->setText(tr("Export CSV…"));
+}
+
+void THistoryTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showTexts();
+    updateButtons();
+    m_table->horizontalHeader()->viewport()->update();
+    m_table->viewport()->update();
 }
 
 void THistoryTab::updateButtons() {
     const int n = int(m_messenger.History().Entries().size());
-    m_count->setText(n == 0 ? QStringLiteral("No safety messages received yet. Safety broadcasts "
-                                             "and texts addressed to this ship appear here.")
-                            : QStringLiteral("%1 safety messages (the newest %2 are kept).")
-                                  .arg(n)
-                                  .arg(TSafetyHistory::Limit));
+    m_count->setText(
+        n == 0
+            ? tr("No safety messages received yet. Safety broadcasts "
+                 "and texts addressed to this ship appear here.")
+            : tr("%1 safety messages (the newest %2 are kept).").arg(n).arg(TSafetyHistory::Limit));
     m_export->setEnabled(n > 0);
     const QModelIndexList rows = m_table->selectionModel()->selectedRows();
     const int k = rows.isEmpty() ? -1 : m_model->EntryAt(rows.first().row());
@@ -234,9 +264,9 @@ void THistoryTab::updateButtons() {
 
 void THistoryTab::exportCsv() {
     // Window-modal and not a nested loop: the window keeps running while the user chooses.
-    auto* dialog = new QFileDialog(this, QStringLiteral("Export safety messages"),
+    auto* dialog = new QFileDialog(this, tr("Export safety messages"),
                                    QDir::home().filePath(QStringLiteral("safety-messages.csv")),
-                                   QStringLiteral("CSV files (*.csv)"));
+                                   tr("CSV files (*.csv)"));
     dialog->setObjectName(QStringLiteral("Dialog_Messenger_ExportCsv"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("csv"));
@@ -245,8 +275,8 @@ void THistoryTab::exportCsv() {
         QString error;
         if (!m_messenger.ExportCsv(path, &error))
             emit m_messenger.problem(
-                QStringLiteral("The safety messages could not be written to %1: %2")
-                    .arg(path, error));
+                tr("The safety messages could not be written to %1: %2").arg(path, error));
+
     });
     dialog->open();
 }
@@ -255,36 +285,32 @@ void THistoryTab::exportCsv() {
 
 TMessengerSettingsTab::TMessengerSettingsTab(TMessenger& messenger, bool trayAvailable,
                                              QWidget* parent)
-    : QWidget(parent), m_messenger(messenger) {
+    : QWidget(parent), m_messenger(messenger), m_trayAvailable(trayAvailable) {
     setObjectName(QStringLiteral("Form_Messenger_Settings"));
     auto* layout = new QVBoxLayout(this);
-    const auto box = [this](const QString& text, const char* name) {
-        auto* c = new QCheckBox(text, this);
+    const auto box = [this](const char* name) {
+        auto* c = new QCheckBox(this);
         c->setObjectName(QString::fromLatin1(name));
         connect(c, &QCheckBox::toggled, this, &TMessengerSettingsTab::store);
         return c;
     };
-    auto* events = new QGroupBox(QStringLiteral("Notify me when"), this);
+    auto* events = m_events = new QGroupBox(this);
     auto* ev = new QVBoxLayout(events);
-    m_buddy = box(QStringLiteral("a buddy comes into range after being away"),
-                  "CheckBox_Messenger_BuddyInRange");
+    m_buddy = box("CheckBox_Messenger_BuddyInRange");
     auto* awayRow = new QHBoxLayout;
-    auto* awayLabel = new QLabel(QStringLiteral("Away for at least"), this);
+    auto* awayLabel = m_awayLabel = new QLabel(this);
     m_away = new QSpinBox(this);
     m_away->setObjectName(QStringLiteral("SpinBox_Messenger_AwayMinutes"));
     m_away->setRange(1, 24 * 60);
-    m_away->setSuffix(QStringLiteral(" min"));
     awayLabel->setBuddy(m_away);
     connect(m_away, &QSpinBox::valueChanged, this, &TMessengerSettingsTab::store);
     awayRow->addSpacing(24);
     awayRow->addWidget(awayLabel);
     awayRow->addWidget(m_away);
     awayRow->addStretch();
-    m_safety = box(QStringLiteral("a safety message arrives (broadcast or to this ship)"),
-                   "CheckBox_Messenger_SafetyMessage");
-    m_sart = box(QStringLiteral("an AIS-SART, MOB or EPIRB device is active"),
-                 "CheckBox_Messenger_SartMob");
-    m_cpa = box(QStringLiteral("a CPA alarm begins"), "CheckBox_Messenger_CpaAlarm");
+    m_safety = box("CheckBox_Messenger_SafetyMessage");
+    m_sart = box("CheckBox_Messenger_SartMob");
+    m_cpa = box("CheckBox_Messenger_CpaAlarm");
     ev->addWidget(m_buddy);
     ev->addLayout(awayRow);
     ev->addWidget(m_safety);
@@ -292,44 +318,36 @@ TMessengerSettingsTab::TMessengerSettingsTab(TMessenger& messenger, bool trayAva
     ev->addWidget(m_cpa);
     layout->addWidget(events);
 
-    auto* ways = new QGroupBox(QStringLiteral("How"), this);
+    auto* ways = m_ways = new QGroupBox(this);
     auto* wl = new QVBoxLayout(ways);
-    m_desktop = box(trayAvailable ? QStringLiteral("desktop notification")
-                                  : QStringLiteral("desktop notification (this desktop has no "
-                                                   "notification area)"),
-                    "CheckBox_Messenger_Desktop");
+    m_desktop = box("CheckBox_Messenger_Desktop");
     m_desktop->setEnabled(trayAvailable);
-    m_sound = box(QStringLiteral("a sound"), "CheckBox_Messenger_Sound");
-    m_banner = box(QStringLiteral("a banner in this window"), "CheckBox_Messenger_Banner");
+    m_sound = box("CheckBox_Messenger_Sound");
+    m_banner = box("CheckBox_Messenger_Banner");
     wl->addWidget(m_desktop);
     wl->addWidget(m_sound);
     wl->addWidget(m_banner);
     layout->addWidget(ways);
 
-    auto* quiet = new QGroupBox(QStringLiteral("Quiet hours"), this);
+    auto* quiet = m_quietBox = new QGroupBox(this);
     auto* ql = new QVBoxLayout(quiet);
-    m_quiet = box(QStringLiteral("no sound and no desktop notification from"),
-                  "CheckBox_Messenger_QuietHours");
+    m_quiet = box("CheckBox_Messenger_QuietHours");
     auto* times = new QHBoxLayout;
     m_from = new QTimeEdit(this);
     m_from->setObjectName(QStringLiteral("TimeEdit_Messenger_QuietFrom"));
-    m_from->setAccessibleName(QStringLiteral("Quiet hours from"));
     m_to = new QTimeEdit(this);
     m_to->setObjectName(QStringLiteral("TimeEdit_Messenger_QuietTo"));
-    m_to->setAccessibleName(QStringLiteral("Quiet hours until"));
     for (QTimeEdit* t : {m_from, m_to}) {
         t->setDisplayFormat(QStringLiteral("HH:mm"));
         connect(t, &QTimeEdit::timeChanged, this, &TMessengerSettingsTab::store);
     }
     times->addWidget(m_quiet);
     times->addWidget(m_from);
-    times->addWidget(new QLabel(QStringLiteral("to"), this));
+    times->addWidget(m_toLabel = new QLabel(this));
     times->addWidget(m_to);
     times->addStretch();
     ql->addLayout(times);
-    auto* note = new QLabel(QStringLiteral("An active AIS-SART, MOB or EPIRB always notifies; the "
-                                           "banner shows every notification."),
-                            this);
+    auto* note = m_note = new QLabel(this);
     note->setProperty("hint", true);
     note->setWordWrap(true);
     ql->addWidget(note);
@@ -337,7 +355,36 @@ TMessengerSettingsTab::TMessengerSettingsTab(TMessenger& messenger, bool trayAva
     layout->addStretch();
 
     connect(&messenger, &TMessenger::settingsChanged, this, &TMessengerSettingsTab::showSettings);
+    showTexts();
     showSettings();
+}
+
+void TMessengerSettingsTab::showTexts() {
+    m_events->setTitle(tr("Notify me when"));
+    m_buddy->setText(tr("a buddy comes into range after being away"));
+    m_awayLabel->setText(tr("Away for at least"));
+    m_away->setSuffix(tr(" min"));
+    m_safety->setText(tr("a safety message arrives (broadcast or to this ship)"));
+    m_sart->setText(tr("an AIS-SART, MOB or EPIRB device is active"));
+    m_cpa->setText(tr("a CPA alarm begins"));
+    m_ways->setTitle(tr("How"));
+    m_desktop->setText(m_trayAvailable ? tr("desktop notification")
+                                       : tr("desktop notification (this desktop has no "
+                                            "notification area)"));
+    m_sound->setText(tr("a sound"));
+    m_banner->setText(tr("a banner in this window"));
+    m_quietBox->setTitle(tr("Quiet hours"));
+    m_quiet->setText(tr("no sound and no desktop notification from"));
+    m_from->setAccessibleName(tr("Quiet hours from"));
+    m_to->setAccessibleName(tr("Quiet hours until"));
+    m_toLabel->setText(tr("to"));
+    m_note->setText(tr("An active AIS-SART, MOB or EPIRB always notifies; the "
+                       "banner shows every notification."));
+}
+
+void TMessengerSettingsTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) showTexts();
 }
 
 void TMessengerSettingsTab::showSettings() {
@@ -398,13 +445,21 @@ TNotifyBanner::TNotifyBanner(QWidget* parent) : QFrame(parent) {
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("Button_Messenger_BannerClose"));
     close->setText(QStringLiteral("✕"));
-    close->setAccessibleName(QStringLiteral("Close the notification"));
+    close->setAccessibleName(tr("Close the notification"));
     close->setAutoRaise(true);
     layout->addWidget(m_text, 1);
     layout->addWidget(close);
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
-    setAccessibleName(QStringLiteral("Notification"));
+    setAccessibleName(tr("Notification"));
     hide();
+    m_close = close;
+}
+
+void TNotifyBanner::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    m_close->setAccessibleName(tr("Close the notification"));
+    setAccessibleName(tr("Notification"));
 }
 
 void TNotifyBanner::Show(const TNotification& n) {

@@ -21,6 +21,8 @@ class QSpinBox;
 class QSystemTrayIcon;
 class QTableView;
 class QTimeEdit;
+class QGroupBox;
+class QToolButton;
 
 /// Draws rows by the messenger models' roles: away buddies grey, active SART/MOB red, unread bold.
 class TMessengerRowDelegate : public QStyledItemDelegate {
@@ -46,7 +48,12 @@ signals:
     /// "Show on map" for a buddy with a position.
     void showOnMap(std::int32_t mmsi);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTexts();
+    void showNamePlaceholder();
     void add();
     std::int32_t selectedMmsi() const;
     TMessenger& m_messenger;
@@ -59,6 +66,7 @@ private:
     QPushButton* m_remove;
     QPushButton* m_map;
     QLabel* m_error;
+    QLabel* m_intro;
 };
 
 class THistoryTab : public QWidget {
@@ -71,7 +79,11 @@ signals:
     /// "Show on map": the sender's position (1/10000 minute).
     void showPosition(std::int32_t lat, std::int32_t lon);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTexts();
     void exportCsv();
     void updateButtons();
     TMessenger& m_messenger;
@@ -88,10 +100,17 @@ public:
     explicit TMessengerSettingsTab(TMessenger& messenger, bool trayAvailable,
                                    QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTexts();
     void showSettings();
     void store();
     TMessenger& m_messenger;
+    bool m_trayAvailable;
+    QGroupBox *m_events, *m_ways, *m_quietBox;
+    QLabel *m_awayLabel, *m_toLabel, *m_note;
     QCheckBox *m_buddy, *m_safety, *m_sart, *m_cpa, *m_desktop, *m_sound, *m_banner, *m_quiet;
     QSpinBox* m_away;
     QTimeEdit *m_from, *m_to;
@@ -112,9 +131,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QLabel* m_text;
+    QToolButton* m_close = nullptr;
 };
 
 /// Gives the messenger's notifications the ways they ask for.

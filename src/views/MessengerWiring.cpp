@@ -20,10 +20,10 @@ void BuddyMenu(TMessenger& messenger, std::int32_t mmsi, const QPoint& globalPos
     menu->setObjectName(QStringLiteral("Menu_Messenger_Buddy"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (messenger.IsBuddy(mmsi))
-        menu->addAction(QStringLiteral("Remove from buddies"),
+        menu->addAction(QCoreApplication::translate("MessengerWiring", "Remove from buddies"),
                         [&messenger, mmsi] { messenger.RemoveBuddy(mmsi); });
     else
-        menu->addAction(QStringLiteral("Add to buddies"),
+        menu->addAction(QCoreApplication::translate("MessengerWiring", "Add to buddies"),
                         [&messenger, mmsi] { messenger.AddBuddy(mmsi); });
     menu->popup(globalPos);
 }

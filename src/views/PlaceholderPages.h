@@ -26,9 +26,16 @@ public:
     QTabWidget* tabs() const;
     /// Puts the form of a tab in place of its placeholder line; the tab owns it.
     void SetTabContent(TSetupTab tab, QWidget* content);
+    /// The module tab speaks of LAN (KoraS with a LAN module) or of Wi-Fi.
+    void SetModuleLan(bool lan);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showModuleTabText();
     std::unique_ptr<Ui::SetupPage> ui;
+    bool m_moduleLan = false;
 };
 
 class TDiagnosticsPage : public QWidget {
@@ -38,6 +45,9 @@ public:
     ~TDiagnosticsPage() override;
     QTabWidget* tabs() const;
     void SetTabContent(TDiagTab tab, QWidget* content);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::DiagnosticsPage> ui;
@@ -52,6 +62,9 @@ public:
     ~TMessengerPage() override;
     QTabWidget* tabs() const;
     void SetTabContent(TTab tab, QWidget* content);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::MessengerPage> ui;

@@ -1,9 +1,15 @@
 #include "views/PortBox.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 TPortBox::TPortBox(QWidget* parent) : QSpinBox(parent) {
-    lineEdit()->setPlaceholderText(QStringLiteral("e.g. 8080"));
+    lineEdit()->setPlaceholderText(tr("e.g. 8080"));
+}
+
+void TPortBox::changeEvent(QEvent* event) {
+    QSpinBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) lineEdit()->setPlaceholderText(tr("e.g. 8080"));
 }
 
 QString TPortBox::textFromValue(int value) const {

@@ -13,4 +13,5 @@ protected:
     QString textFromValue(int value) const override;
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
+    void changeEvent(QEvent* event) override;
 };

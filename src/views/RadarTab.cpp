@@ -4,6 +4,7 @@
 #include "views/RadarView.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -24,12 +25,10 @@ TRadarTab::TRadarTab(TRadarPage& page, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
 
     auto* rangeRow = new QHBoxLayout;
-    auto* rangeCaption = new QLabel(QStringLiteral("Range"), side);
+    auto* rangeCaption = m_rangeCaption = new QLabel(side);
     m_shorter = new QToolButton(side);
     m_shorter->setObjectName(QStringLiteral("Button_DiagnosticsRadar_RangeShorter"));
     m_shorter->setText(QStringLiteral("\u2212"));
-    m_shorter->setAccessibleName(QStringLiteral("Shorter range"));
-    m_shorter->setToolTip(QStringLiteral("Shorter range (-)"));
     m_range = new QLabel(side);
     m_range->setObjectName(QStringLiteral("Label_DiagnosticsRadar_Range"));
     m_range->setAlignment(Qt::AlignCenter);
@@ -37,8 +36,6 @@ TRadarTab::TRadarTab(TRadarPage& page, QWidget* parent)
     m_longer = new QToolButton(side);
     m_longer->setObjectName(QStringLiteral("Button_DiagnosticsRadar_RangeLonger"));
     m_longer->setText(QStringLiteral("+"));
-    m_longer->setAccessibleName(QStringLiteral("Longer range"));
-    m_longer->setToolTip(QStringLiteral("Longer range (+)"));
     rangeRow->addWidget(rangeCaption);
     rangeRow->addStretch();
     rangeRow->addWidget(m_shorter);
@@ -47,11 +44,10 @@ TRadarTab::TRadarTab(TRadarPage& page, QWidget* parent)
     column->addLayout(rangeRow);
 
     auto* orientationRow = new QHBoxLayout;
-    auto* orientationCaption = new QLabel(QStringLiteral("Orientation"), side);
+    auto* orientationCaption = m_orientationCaption = new QLabel(side);
     m_orientation = new QComboBox(side);
     m_orientation->setObjectName(QStringLiteral("ComboBox_DiagnosticsRadar_Orientation"));
-    m_orientation->addItems(
-        {QStringLiteral("North up"), QStringLiteral("Course up"), QStringLiteral("Head up")});
+    m_orientation->addItems({QString(), QString(), QString()});
     orientationCaption->setBuddy(m_orientation);
     orientationRow->addWidget(orientationCaption);
     orientationRow->addStretch();
@@ -69,7 +65,6 @@ TRadarTab::TRadarTab(TRadarPage& page, QWidget* parent)
     column->addWidget(m_count);
     m_list = new QListView(side);
     m_list->setObjectName(QStringLiteral("ListView_DiagnosticsRadar_Targets"));
-    m_list->setAccessibleName(QStringLiteral("Targets in range"));
     m_list->setModel(m_model);
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,7 +77,6 @@ TRadarTab::TRadarTab(TRadarPage& page, QWidget* parent)
 
     m_info = new QLabel(side);
     m_info->setObjectName(QStringLiteral("Label_DiagnosticsRadar_TargetInfo"));
-    m_info->setAccessibleName(QStringLiteral("Selected target"));
     m_info->setWordWrap(true);
     m_info->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_info->setMinimumHeight(100);
@@ -108,7 +102,30 @@ TRadarTab::TRadarTab(TRadarPage& page, QWidget* parent)
             });
     connect(&page, &TRadarPage::changed, this, &TRadarTab::showState);
     connect(&page, &TRadarPage::selectionChanged, this, &TRadarTab::showSelection);
+    showCaptions();
     showState();
+}
+
+void TRadarTab::showCaptions() {
+    m_rangeCaption->setText(tr("Range"));
+    m_shorter->setAccessibleName(tr("Shorter range"));
+    m_shorter->setToolTip(tr("Shorter range (-)"));
+    m_longer->setAccessibleName(tr("Longer range"));
+    m_longer->setToolTip(tr("Longer range (+)"));
+    m_orientationCaption->setText(tr("Orientation"));
+    const QString orientations[] = {tr("North up"), tr("Course up"), tr("Head up")};
+    for (int i = 0; i < 3; ++i)
+        m_orientation->setItemText(i, orientations[i]);
+    m_list->setAccessibleName(tr("Targets in range"));
+    m_info->setAccessibleName(tr("Selected target"));
+}
+
+void TRadarTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showCaptions();
+    showState();
+    m_list->viewport()->update();
 }
 
 void TRadarTab::showEvent(QShowEvent* event) {
@@ -139,14 +156,14 @@ bool TRadarTab::eventFilter(QObject* watched, QEvent* event) {
 
 void TRadarTab::showState() {
     m_range->setText(RangeText(m_page.Range().RangeNm));
-    m_range->setAccessibleName(QStringLiteral("Range ") + m_range->text());
+    m_range->setAccessibleName(tr("Range %1").arg(m_range->text()));
     m_shorter->setEnabled(m_page.RangeIndex() > 0);
     m_longer->setEnabled(m_page.RangeIndex() < int(Ranges.size()) - 1);
     const QString note =
         m_page.OwnPositionKnown() ? m_page.OrientationNote() : TRadarPage::OwnLostText();
     m_note->setText(note);
     m_note->setVisible(!note.isEmpty());
-    m_count->setText(QStringLiteral("Targets in range: %1").arg(m_page.InRangeCount()));
+    m_count->setText(tr("Targets in range: %1").arg(m_page.InRangeCount()));
     showSelection();
 }
 
@@ -154,9 +171,9 @@ void TRadarTab::showSelection() {
     const std::int32_t mmsi = m_page.Selected();
     const std::optional<TRadarTargetInfo> info = m_page.InfoOf(mmsi);
     if (mmsi < 0)
-        m_info->setText(QStringLiteral("Click a target or pick it in the list."));
+        m_info->setText(tr("Click a target or pick it in the list."));
     else if (!info)
-        m_info->setText(QStringLiteral("The selected target is no longer shown."));
+        m_info->setText(tr("The selected target is no longer shown."));
     else {
         QStringList lines = info->Lines();
         lines[0] = QStringLiteral("<b>%1</b>").arg(lines[0].toHtmlEscaped());

@@ -27,8 +27,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /// The captions, names and tooltips, in the language installed.
+    void showCaptions();
     void showState();
     void showSelection();
 
@@ -43,5 +46,8 @@ private:
     QLabel* m_count;
     QListView* m_list;
     QLabel* m_info;
+    QLabel* m_rangeCaption;
+    QLabel* m_orientationCaption;
+
     bool m_syncing = false;
 };

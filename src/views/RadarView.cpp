@@ -3,8 +3,10 @@
 #include "app/pages/RadarPage.h"
 #include "views/TargetSymbols.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,7 +79,7 @@ TRadarView::TRadarView(TRadarPage& page, QWidget* parent) : QWidget(parent), m_p
     setMinimumSize(260, 260);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Radar scope"));
+    setAccessibleName(tr("Radar scope"));
     connect(&page, &TRadarPage::changed, this, [this] {
         updateDescription();
         pageChanged();
@@ -88,12 +90,21 @@ TRadarView::TRadarView(TRadarPage& page, QWidget* parent) : QWidget(parent), m_p
 }
 
 void TRadarView::updateDescription() {
-    QString text = QStringLiteral("Range ") + RangeText(m_page.Range().RangeNm);
-    if (!m_page.OwnPositionKnown())
-        text += QStringLiteral(". ") + TRadarPage::OwnLostText();
-    else
-        text += QStringLiteral(", %1 targets in range").arg(m_page.InRangeCount());
-    setAccessibleDescription(text);
+    const QString range = RangeText(m_page.Range().RangeNm);
+    setAccessibleDescription(
+        m_page.OwnPositionKnown()
+            ? tr("Range %1, %2 targets in range").arg(range).arg(m_page.InRangeCount())
+            : tr("Range %1. %2").arg(range, TRadarPage::OwnLostText()));
+}
+
+void TRadarView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The scope's words are painted: the kept pictures go, the next paint is in the new language.
+    setAccessibleName(tr("Radar scope"));
+    updateDescription();
+    m_background = QImage();
+    pageChanged();
 }
 
 TScope TRadarView::Scope(QSizeF size) const {
@@ -249,15 +260,14 @@ void TRadarView::paintBackground(QPainter& p, QSizeF size, const TScope& s) cons
     normal.setPointSizeF(9);
     p.setFont(normal);
     p.setPen(kText);
-    static const char* const orientationNames[] = {"North up", "Course up", "Head up"};
+    const QString orientationNames[] = {tr("North up"), tr("Course up"), tr("Head up")};
     const TUp up = m_page.Up();
-    p.drawText(QPointF(8, 16), QStringLiteral("Range %1, rings %2")
-                                   .arg(RangeText(range.RangeNm), RangeText(range.RingStepNm)));
-    p.drawText(QPointF(8, 32), QString::fromLatin1(orientationNames[int(up.Effective)]));
-    const QString vector =
-        QStringLiteral("Vectors %1 min").arg(QString::number(PredictorMinutes, 'g', 3));
+    p.drawText(QPointF(8, 16),
+               tr("Range %1, rings %2").arg(RangeText(range.RangeNm), RangeText(range.RingStepNm)));
+    p.drawText(QPointF(8, 32), orientationNames[int(up.Effective)]);
+    const QString vector = tr("Vectors %1 min").arg(QLocale().toString(PredictorMinutes, 'g', 3));
     p.drawText(QPointF(8, size.height() - 8), vector);
-    const QString note = QStringLiteral("Not for navigation");
+    const QString note = tr("Not for navigation");
     p.drawText(QPointF(size.width() - QFontMetricsF(normal).horizontalAdvance(note) - 8,
                        size.height() - 8),
                note);
@@ -421,8 +431,9 @@ void TRadarView::Paint(QPainter& p, QSizeF size, const QImage* layer) const {
             p.drawPath(Star(at[i] + QPointF(r, -r), 6));
         }
         if (t.Kind == TMarkerKind::SartActive || t.Kind == TMarkerKind::SartTest) {
-            const QString text = t.Kind == TMarkerKind::SartActive ? QStringLiteral("SART ACTIVE")
-                                                                   : QStringLiteral("SART TEST");
+            const QString text =
+                t.Kind == TMarkerKind::SartActive ? tr("SART ACTIVE") : tr("SART TEST");
+
             const QRectF box(at[i] + QPointF(r + 4, 2),
                              QSizeF(fm.horizontalAdvance(text) + 6, fm.height() + 2));
             placed.push_back(box);

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -33,35 +34,28 @@ void setTone(QLabel* label, const char* tone, bool strong = false) {
 } // namespace
 
 TRecordPanel::TRecordPanel(TKoraController& controller, QWidget* parent)
-    : QGroupBox(QStringLiteral("Record"), parent), m_recorder(new TRecorder(this)) {
+    : QGroupBox(parent), m_recorder(new TRecorder(this)) {
     setObjectName(QStringLiteral("GroupBox_Connection_Record"));
     auto* grid = new QGridLayout(this);
 
-    auto* fileLabel = new QLabel(QStringLiteral("File"));
+    auto* fileLabel = m_fileLabel = new QLabel;
     m_file =
         new QLineEdit(TRecorder::DefaultFileName(defaultFolder(), QDateTime::currentDateTimeUtc()));
     m_file->setObjectName(QStringLiteral("Edit_Record_File"));
-    m_file->setAccessibleName(QStringLiteral("Recording file"));
     fileLabel->setBuddy(m_file);
     m_browse = new QToolButton;
     m_browse->setObjectName(QStringLiteral("Button_Record_Browse"));
     m_browse->setText(QStringLiteral("…"));
-    m_browse->setToolTip(QStringLiteral("Choose the file"));
-    m_browse->setAccessibleName(QStringLiteral("Choose the recording file"));
-    m_button = new QPushButton(QStringLiteral("Record"));
+    m_button = new QPushButton;
     m_button->setObjectName(QStringLiteral("Button_Record_Start"));
     m_button->setCheckable(true);
-    m_button->setToolTip(QStringLiteral("Write every line the transponder sends to the file, with "
-                                        "its receive time"));
 
-    m_rotate = new QCheckBox(QStringLiteral("New file every"));
+    m_rotate = new QCheckBox;
     m_rotate->setObjectName(QStringLiteral("CheckBox_Record_Rotate"));
     m_rotateSize = new QSpinBox;
     m_rotateSize->setObjectName(QStringLiteral("NumberBox_Record_RotateSize"));
     m_rotateSize->setRange(1, 4096);
     m_rotateSize->setValue(100);
-    m_rotateSize->setSuffix(QStringLiteral(" MB"));
-    m_rotateSize->setAccessibleName(QStringLiteral("New file every, megabytes"));
     m_rotateSize->setEnabled(false);
     connect(m_rotate, &QCheckBox::toggled, m_rotateSize, &QWidget::setEnabled);
 
@@ -99,15 +93,35 @@ TRecordPanel::TRecordPanel(TKoraController& controller, QWidget* parent)
         offerNextFile(); // never over what was recorded
         showState();
     });
+    showTexts();
     showState();
 }
 
 TRecordPanel::~TRecordPanel() = default;
 
+void TRecordPanel::showTexts() {
+    setTitle(tr("Record"));
+    m_fileLabel->setText(tr("File"));
+    m_file->setAccessibleName(tr("Recording file"));
+    m_browse->setToolTip(tr("Choose the file"));
+    m_browse->setAccessibleName(tr("Choose the recording file"));
+    m_button->setToolTip(tr("Write every line the transponder sends to the file, with "
+                            "its receive time"));
+    m_rotate->setText(tr("New file every"));
+    m_rotateSize->setSuffix(tr(" MB"));
+    m_rotateSize->setAccessibleName(tr("New file every, megabytes"));
+}
+
+void TRecordPanel::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showTexts();
+    showState();
+}
+
 void TRecordPanel::browse() {
     const QString file = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Record to"), m_file->text(),
-        QStringLiteral("NMEA logs (*.nmea *.txt *.log);;All files (*)"));
+        this, tr("Record to"), m_file->text(), tr("NMEA logs (*.nmea *.txt *.log);;All files (*)"));
     if (!file.isEmpty()) m_file->setText(QDir::toNativeSeparators(file));
 }
 
@@ -130,11 +144,11 @@ void TRecordPanel::startOrStop(bool on) {
     QString error;
     // The folder is made when missing (a new user's Documents folder).
     if (options.path.isEmpty())
-        error = QStringLiteral("Choose a file to record to.");
+        error = tr("Choose a file to record to.");
     else if (QDir().mkpath(QFileInfo(options.path).absolutePath()))
         m_recorder->Start(options, &error);
     else
-        error = QStringLiteral("Cannot record to %1: the folder cannot be created.")
+        error = tr("Cannot record to %1: the folder cannot be created.")
                     .arg(QDir::toNativeSeparators(options.path));
     m_message = error;
     showState();
@@ -146,21 +160,22 @@ void TRecordPanel::showState() {
         const QSignalBlocker block(m_button);
         m_button->setChecked(recording);
     }
-    m_button->setText(recording ? QStringLiteral("Stop") : QStringLiteral("Record"));
+    m_button->setText(recording ? tr("Stop") : tr("Record"));
     m_file->setEnabled(!recording);
     m_browse->setEnabled(!recording);
     m_rotate->setEnabled(!recording);
     m_rotateSize->setEnabled(!recording && m_rotate->isChecked());
     if (recording) {
-        m_status->setText(QStringLiteral("● ") + m_recorder->StatusText());
+        m_status->setText(QStringLiteral("● %1").arg(m_recorder->StatusText()));
         setTone(m_status, "red", true);
     } else if (!m_message.isEmpty()) {
         m_status->setText(m_message);
         setTone(m_status, "error");
     } else {
         m_status->setText(m_recorder->Lines() > 0
-                              ? QStringLiteral("Recorded %1 lines to %2.")
+                              ? tr("Recorded %1 lines to %2.")
                                     .arg(m_recorder->Lines())
+
                                     .arg(QFileInfo(m_recorder->FileName()).fileName())
                               : m_recorder->StatusText());
         setTone(m_status, "");

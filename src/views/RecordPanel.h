@@ -22,7 +22,12 @@ public:
 
     TRecorder& recorder() { return *m_recorder; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The captions, names and tooltips in the language installed.
+    void showTexts();
     void startOrStop(bool on);
     void showState();
     void browse();
@@ -36,5 +41,7 @@ private:
     QCheckBox* m_rotate;
     QSpinBox* m_rotateSize;
     QLabel* m_status;
+    QLabel* m_fileLabel;
+
     QString m_message; ///< why the last recording stopped by itself
 };

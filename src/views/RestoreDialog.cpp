@@ -7,6 +7,7 @@
 #include "views/RestoreModel.h"
 #include "views/Styles.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -27,7 +28,7 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setTextElideMode(Qt::ElideNone);
     header->setMinimumSectionSize(
-        header->fontMetrics().horizontalAdvance(QStringLiteral("On the transponder")) + 24);
+        header->fontMetrics().horizontalAdvance(tr("On the transponder")) + 24);
     // The comparison gets the room, but never more than the screen has.
     QSize size(940, 680);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -48,27 +49,27 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
     connect(m_consent, &TConsentWindow::decided, &m_page, &TConfigPage::ConsentGiven);
     connect(&m_page, &TConfigPage::groupSkipped, this,
             [this](TConfigGroup group, const QString& why) {
-                m_results << ConfigGroupTitle(group) + QStringLiteral(": ") + why;
+                m_results << tr("%1: %2").arg(ConfigGroupTitle(group), why);
                 ui->Label_Restore_Result->setText(m_results.join(u'\n'));
             });
     ui->Button_Restore_Restart->hide();
     connect(ui->Button_Restore_Restart, &QPushButton::clicked, this, [this] {
         m_page.RestartModule();
         ui->Button_Restore_Restart->hide();
-        m_results << QStringLiteral("The Wi-Fi module restarts now.");
+        m_results << tr("The Wi-Fi module restarts now.");
         ui->Label_Restore_Result->setText(m_results.join(u'\n'));
     });
     connect(ui->Button_Restore_Program, &QPushButton::clicked, this, [this] {
         m_results.clear();
         // Close stays usable: closing while the groups are programmed stops the restore.
-        ui->Label_Restore_Result->setText(QStringLiteral("Programming..."));
+        ui->Label_Restore_Result->setText(tr("Programming..."));
         ui->Button_Restore_Program->setEnabled(false);
         ui->AniIndicator_Restore->setRunning(true);
         if (m_page.Program(ChosenGroups())) return;
         ui->AniIndicator_Restore->setRunning(false);
         ui->Label_Restore_Result->setText(
-            m_page.Connected() ? QStringLiteral("Nothing was programmed.")
-                               : QStringLiteral("Connect a transponder to program its settings."));
+            m_page.Connected() ? tr("Nothing was programmed.")
+                               : tr("Connect a transponder to program its settings."));
     });
     connect(ui->Button_Restore_Close, &QPushButton::clicked, this, &TRestoreDialog::reject);
     connect(ui->List_Restore_Groups, &QListWidget::itemChanged, this, [this] {
@@ -78,28 +79,26 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
                                                !m_page.isProgramming());
     });
     connect(&m_page, &TConfigPage::groupFinished, this, [this](TConfigGroup group, bool ok) {
-        const QString outcome =
-            !ok ? QStringLiteral("FAILED, the transponder did not confirm it")
-            : group == TConfigGroup::Gnss
-                ? QStringLiteral("goes to the transponder when the tool disconnects")
-                : QStringLiteral("programmed and read back");
-        m_results << ConfigGroupTitle(group) + QStringLiteral(": ") + outcome;
+        const QString outcome = !ok ? tr("FAILED, the transponder did not confirm it")
+                                : group == TConfigGroup::Gnss
+                                    ? tr("goes to the transponder when the tool disconnects")
+                                    : tr("programmed and read back");
+        m_results << tr("%1: %2").arg(ConfigGroupTitle(group), outcome);
         ui->Label_Restore_Result->setText(m_results.join(u'\n'));
     });
     connect(&m_page, &TConfigPage::finished, this, [this](bool ok) {
         const QString interruption = m_page.Interruption();
         m_results << (!interruption.isEmpty() ? interruption
-                      : ok                    ? QStringLiteral("Restore complete.")
-                           : QStringLiteral("Restore incomplete: see the groups above."));
+                      : ok                    ? tr("Restore complete.")
+                                              : tr("Restore incomplete: see the groups above."));
         ui->AniIndicator_Restore->setRunning(false);
         ui->Button_Restore_Close->setEnabled(true);
         // As on the Wi-Fi and cloud tabs: the module applies the change after a restart.
         if (m_page.RestartOffered()) {
             // The tabs' question, its line breaks as a label shows them.
-            m_results << QStringLiteral(
-                             "WiFi settings saved.\rA restart is required to apply the changes!"
-                             "\r\rRestart WiFi now?\r(Otherwise, it will restart automatically "
-                             "when the tool disconnects.)")
+            m_results << tr("WiFi settings saved.\rA restart is required to apply the changes!"
+                            "\r\rRestart WiFi now?\r(Otherwise, it will restart automatically "
+                            "when the tool disconnects.)")
                              .replace(u'\r', u'\n');
             ui->Button_Restore_Restart->show();
         }
@@ -109,6 +108,17 @@ TRestoreDialog::TRestoreDialog(TConfigPage& page, QWidget* parent)
 }
 
 TRestoreDialog::~TRestoreDialog() = default;
+
+void TRestoreDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    // The comparison and the groups in the new language; the results so far stay as written.
+    QHeaderView* header = ui->Table_Restore_Settings->horizontalHeader();
+    header->setMinimumSectionSize(
+        header->fontMetrics().horizontalAdvance(tr("On the transponder")) + 24);
+    if (isVisible()) showPlan();
+}
 
 void TRestoreDialog::Popup() {
     m_results.clear();
@@ -132,14 +142,14 @@ void TRestoreDialog::showPlan() {
     m_model->setPlan(plan);
     ui->Table_Restore_Settings->resizeRowsToContents();
 
-    QString source = QStringLiteral("File %1, saved %2 from %3.\nTransponder: %4.")
-                         .arg(QFileInfo(m_page.FilePath()).fileName(),
-                              m_page.File().saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                              ConfigDeviceText(m_page.File().device),
-                              ConfigDeviceText(m_page.Unit()));
+    QString source =
+        tr("File %1, saved %2 from %3.\nTransponder: %4.")
+            .arg(QFileInfo(m_page.FilePath()).fileName(),
+                 m_page.File().saved.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                 ConfigDeviceText(m_page.File().device), ConfigDeviceText(m_page.Unit()));
     if (m_page.File().device.group != m_page.Unit().group)
-        source += QStringLiteral("\nThe file comes from another model: only the settings this "
-                                 "transponder has are programmed.");
+        source += tr("\nThe file comes from another model: only the settings this "
+                     "transponder has are programmed.");
     ui->Label_Restore_Source->setText(source);
 
     // Keep the user's ticks across a new comparison; new groups start ticked.
@@ -180,7 +190,7 @@ void TRestoreDialog::showPlan() {
         ui->Label_Restore_Result->setText(plan.mmsiError);
     else if (!plan.hasChanges() && m_results.isEmpty())
         ui->Label_Restore_Result->setText(
-            QStringLiteral("Nothing to program: the transponder holds the file's settings."));
+            tr("Nothing to program: the transponder holds the file's settings."));
     ui->Button_Restore_Program->setEnabled(plan.hasChanges() && plan.mmsiError.isEmpty() &&
                                            m_page.Connected() && !m_page.isProgramming());
 }

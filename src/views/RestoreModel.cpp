@@ -41,10 +41,10 @@ QVariant TRestoreModel::data(const QModelIndex& index, int role) const {
         }
     case Qt::ToolTipRole:
         if (row.changes)
-            return row.note.isEmpty() ? QStringLiteral("Will be programmed")
-                                      : QStringLiteral("Will be programmed (%1)").arg(row.note);
-        return row.note.isEmpty() ? QStringLiteral("The same in the file and on the transponder")
-                                  : QStringLiteral("Left as it is: %1").arg(row.note);
+            return row.note.isEmpty() ? tr("Will be programmed")
+                                      : tr("Will be programmed (%1)").arg(row.note);
+        return row.note.isEmpty() ? tr("The same in the file and on the transponder")
+                                  : tr("Left as it is: %1").arg(row.note);
     case Qt::FontRole: {
         QFont font;
         font.setBold(row.changes);
@@ -62,11 +62,11 @@ QVariant TRestoreModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
     case Setting:
-        return QStringLiteral("Setting");
+        return tr("Setting");
     case InFile:
-        return QStringLiteral("In the file");
+        return tr("In the file");
     case OnUnit:
-        return QStringLiteral("On the transponder");
+        return tr("On the transponder");
     default:
         return {};
     }

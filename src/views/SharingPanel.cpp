@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,35 +13,28 @@
 #include <QSpinBox>
 
 TSharingPanel::TSharingPanel(TSharingControl& sharing, QWidget* parent)
-    : QGroupBox(QStringLiteral("Share with chart programs"), parent), m_sharing(sharing) {
+    : QGroupBox(parent), m_sharing(sharing) {
     setObjectName(QStringLiteral("GroupBox_Connection_Share"));
     auto* grid = new QGridLayout(this);
 
-    m_enabled = new QCheckBox(QStringLiteral("Share on TCP port"), this);
+    m_enabled = new QCheckBox(this);
     m_enabled->setObjectName(QStringLiteral("CheckBox_Connection_Share"));
-    m_enabled->setToolTip(QStringLiteral("Chart programs (OpenCPN, gpsd, AvNav) read the "
-                                         "transponder's NMEA 0183 sentences from this port"));
     m_port = new QSpinBox(this);
     m_port->setObjectName(QStringLiteral("NumberBox_Connection_SharePort"));
     m_port->setRange(TSharingControl::kMinPort, TSharingControl::kMaxPort);
-    m_port->setAccessibleName(QStringLiteral("Sharing port"));
     m_port->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QStringLiteral("ComboBox_Connection_ShareFilter"));
-    m_filter->addItem(QStringLiteral("All sentences"), int(TShareFilter::All));
-    m_filter->addItem(QStringLiteral("AIS only"), int(TShareFilter::Ais));
-    m_filter->addItem(QStringLiteral("GNSS only"), int(TShareFilter::Gnss));
-    m_filter->setAccessibleName(QStringLiteral("Sentences shared"));
-    m_network = new QCheckBox(QStringLiteral("Share on the network"), this);
+    m_filter->addItem(QString(), int(TShareFilter::All));
+    m_filter->addItem(QString(), int(TShareFilter::Ais));
+    m_filter->addItem(QString(), int(TShareFilter::Gnss));
+    m_network = new QCheckBox(this);
     m_network->setObjectName(QStringLiteral("CheckBox_Connection_ShareNetwork"));
-    m_proprietary = new QCheckBox(QStringLiteral("With the unit's own answers"), this);
+    m_proprietary = new QCheckBox(this);
     m_proprietary->setObjectName(QStringLiteral("CheckBox_Connection_ShareProprietary"));
-    m_proprietary->setToolTip(QStringLiteral("Also the $PQMR sentences the transponder answers "
-                                             "the tool with"));
-    auto* udpLabel = new QLabel(QStringLiteral("Also UDP to"), this);
+    auto* udpLabel = m_udpLabel = new QLabel(this);
     m_udp = new QLineEdit(this);
     m_udp->setObjectName(QStringLiteral("Edit_Connection_ShareUdp"));
-    m_udp->setPlaceholderText(QStringLiteral("host:port (optional)"));
     udpLabel->setBuddy(m_udp);
     m_exposure = new QLabel(this);
     m_exposure->setObjectName(QStringLiteral("Label_Connection_ShareExposure"));
@@ -54,7 +48,7 @@ TSharingPanel::TSharingPanel(TSharingControl& sharing, QWidget* parent)
     SetStyleProperty(m_error, "tone", QStringLiteral("error"));
 
     // Two narrow columns, so that another panel fits beside this one.
-    auto* filterLabel = new QLabel(QStringLiteral("Sentences"), this);
+    auto* filterLabel = m_filterLabel = new QLabel(this);
     filterLabel->setBuddy(m_filter);
     grid->addWidget(m_enabled, 0, 0);
     grid->addWidget(m_port, 0, 1);
@@ -83,6 +77,33 @@ TSharingPanel::TSharingPanel(TSharingControl& sharing, QWidget* parent)
             m_sharing.SetUdpTarget(m_udp->text());
     });
     connect(&m_sharing, &TSharingControl::changed, this, &TSharingPanel::refresh);
+    showTexts();
+    refresh();
+}
+
+void TSharingPanel::showTexts() {
+    setTitle(tr("Share with chart programs"));
+    m_enabled->setText(tr("Share on TCP port"));
+    m_enabled->setToolTip(tr("Chart programs (OpenCPN, gpsd, AvNav) read the "
+                             "transponder's NMEA 0183 sentences from this port"));
+    m_port->setAccessibleName(tr("Sharing port"));
+    m_filter->setItemText(0, tr("All sentences"));
+    m_filter->setItemText(1, tr("AIS only"));
+    m_filter->setItemText(2, tr("GNSS only"));
+    m_filter->setAccessibleName(tr("Sentences shared"));
+    m_network->setText(tr("Share on the network"));
+    m_proprietary->setText(tr("With the unit's own answers"));
+    m_proprietary->setToolTip(tr("Also the $PQMR sentences the transponder answers "
+                                 "the tool with"));
+    m_udpLabel->setText(tr("Also UDP to"));
+    m_udp->setPlaceholderText(tr("host:port (optional)"));
+    m_filterLabel->setText(tr("Sentences"));
+}
+
+void TSharingPanel::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    showTexts();
     refresh();
 }
 

@@ -17,7 +17,12 @@ class TSharingPanel : public QGroupBox {
 public:
     explicit TSharingPanel(TSharingControl& sharing, QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /// The captions, names and tooltips in the language installed.
+    void showTexts();
     void refresh();
 
     TSharingControl& m_sharing;
@@ -30,4 +35,6 @@ private:
     QLabel* m_exposure = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_error = nullptr;
+    QLabel* m_udpLabel = nullptr;
+    QLabel* m_filterLabel = nullptr;
 };

@@ -19,10 +19,12 @@ QVariant TShipListModel::data(const QModelIndex& index, int role) const {
         return buddy ? QStringLiteral("★ ") + item.Name : item.Name;
     case BuddyRole:
         return buddy;
-    case Qt::AccessibleTextRole:
-        return (buddy ? QStringLiteral("Buddy ") : QString()) + item.Name + QStringLiteral(", ") +
-               ShipListRowDetail(item, m_order) +
-               (item.CpaAlarm ? QStringLiteral(", CPA alarm") : QString());
+    case Qt::AccessibleTextRole: {
+        const QString detail = ShipListRowDetail(item, m_order);
+        const QString text =
+            buddy ? tr("Buddy %1, %2").arg(item.Name, detail) : tr("%1, %2").arg(item.Name, detail);
+        return item.CpaAlarm ? tr("%1, CPA alarm").arg(text) : text;
+    }
     case DistanceRole:
         return ShipListDistanceText(item.Distance);
     case DetailRole:
@@ -33,11 +35,14 @@ QVariant TShipListModel::data(const QModelIndex& index, int role) const {
         return item.CpaAlarm;
     case Qt::ToolTipRole:
         if (item.Cpa < 0) return {};
-        return (item.CpaAlarm ? QStringLiteral("CPA alarm: ") : QStringLiteral("CPA ")) +
-               ShipListCpaText(item);
+        return (item.CpaAlarm ? tr("CPA alarm: %1") : tr("CPA %1")).arg(ShipListCpaText(item));
     default:
         return {};
     }
+}
+
+void TShipListModel::Retranslate() {
+    if (!m_items.isEmpty()) emit dataChanged(index(0), index(int(m_items.size()) - 1));
 }
 
 void TShipListModel::SetItems(const QList<TShipSortListItem>& items, TSortParam order) {

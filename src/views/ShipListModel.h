@@ -24,6 +24,8 @@ public:
     /// Shows a new list. Rows of the same targets in the same order only change their values
     /// (selection and scroll position stay); anything else rebuilds the rows.
     void SetItems(const QList<TShipSortListItem>& items, TSortParam order = spDistanceUp);
+    /// The rows' texts again, in the language now installed.
+    void Retranslate();
 
 private:
     QList<TShipSortListItem> m_items;

@@ -3,9 +3,12 @@
 #include "app/pages/ShipListPage.h"
 #include "ui_ShipListWindow.h"
 #include "views/ShipListModel.h"
+#include "views/Styles.h"
 #include "views/SvgIcon.h"
 #include "views/TargetPictures.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -91,8 +94,8 @@ void TShipListWindow::showTargetInfo() {
     ui->ListBoxItem_Tgt_COG->setText(info->COG);
     ui->ListBoxItem_Tgt_TH->setText(info->TH);
     ui->ListBoxItem_Tgt_Bearing->setText(info->Bearing);
-    ui->ListBoxItem_Tgt_CPA->setText(
-        info->CpaAlarm ? info->Cpa + QStringLiteral("  \u2013 CPA alarm") : info->Cpa);
+    ui->ListBoxItem_Tgt_CPA->setText(info->CpaAlarm ? tr("%1  – CPA alarm").arg(info->Cpa)
+                                                    : info->Cpa);
     if (ui->ListBoxItem_Tgt_CPA->property("alarm").toBool() != info->CpaAlarm) {
         ui->ListBoxItem_Tgt_CPA->setProperty("alarm", info->CpaAlarm);
         ui->ListBoxItem_Tgt_CPA->style()->unpolish(ui->ListBoxItem_Tgt_CPA);
@@ -107,7 +110,9 @@ void TShipListWindow::showTargetInfo() {
 
 void TShipListWindow::showSort() {
     const TSortStep& s = m_page.Sort();
-    ui->SpeedButton_Sort->setText(QString::fromLatin1(s.Text.data(), qsizetype(s.Text.size())));
+    // The sort orders' names are marked for translation where the cycle is defined.
+    const QByteArray text(s.Text.data(), qsizetype(s.Text.size()));
+    ui->SpeedButton_Sort->setText(QCoreApplication::translate("ShipListRules", text.constData()));
     ui->SpeedButton_Sort->setIcon(
         SvgIcon(QString::fromLatin1(s.Icon.data(), qsizetype(s.Icon.size()))));
 }
@@ -132,6 +137,14 @@ void TShipListWindow::hideEvent(QHideEvent* event) {
 void TShipListWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_page.FormActivate();
+    if (event->type() != QEvent::LanguageChange) return;
+    // The captions in the new language; the values, the count and the sort order go back on.
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    showSort();
+    showList();
+    showCpaNote();
+    showTargetInfo();
+    m_model->Retranslate();
 }
 
 void TShipListWindow::keyReleaseEvent(QKeyEvent* event) {

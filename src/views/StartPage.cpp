@@ -1,7 +1,10 @@
 #include "views/StartPage.h"
 
 #include "ui_StartPage.h"
+#include "views/Styles.h"
 #include "views/SvgIcon.h"
+
+#include <QEvent>
 
 TStartPage::TStartPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::StartPage>()) {
     ui->setupUi(this);
@@ -9,6 +12,12 @@ TStartPage::TStartPage(QWidget* parent) : QWidget(parent), ui(std::make_unique<U
 }
 
 TStartPage::~TStartPage() = default;
+
+void TStartPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateForm(this, [this] { ui->retranslateUi(this); });
+}
 
 void TStartPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -1,8 +1,10 @@
 #include "views/Styles.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPalette>
 #include <QPropertyAnimation>
 #include <QStyle>
@@ -93,9 +95,10 @@ void Shake(QWidget* widget, const QString& reason) {
     if (!widget) return;
     StopShake(widget);
     widget->setProperty(kPlainDescription, widget->accessibleDescription());
-    setDescription(widget, reason.isEmpty()
-                               ? QStringLiteral("Refused: not allowed in this field.")
-                               : reason);
+    setDescription(widget, reason.isEmpty() ? QCoreApplication::translate(
+                                                  "Styles", "Refused: not allowed in this field.")
+
+                                            : reason);
     const QPoint home = widget->pos();
     auto* animation = new QPropertyAnimation(widget, "pos", widget);
     animation->setObjectName(kShakeName);
@@ -111,4 +114,18 @@ void Shake(QWidget* widget, const QString& reason) {
     QObject::connect(animation, &QPropertyAnimation::finished, animation,
                      &QObject::deleteLater);
     animation->start();
+}
+
+void RetranslateForm(QWidget* root, const std::function<void()>& retranslate) {
+    QList<std::pair<QLabel*, QString>> labels;
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (!l->text().isEmpty()) labels.append({l, l->text()});
+    QList<std::pair<QAbstractButton*, QString>> buttons;
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty()) buttons.append({b, b->text()});
+    retranslate();
+    for (const auto& [label, text] : labels)
+        if (label->text().isEmpty()) label->setText(text);
+    for (const auto& [button, text] : buttons)
+        if (button->text().isEmpty()) button->setText(text);
 }

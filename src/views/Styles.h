@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QApplication;
 class QWidget;
@@ -25,3 +26,9 @@ void SetStyleProperty(QWidget* widget, const char* name, const QVariant& value);
 /// until `StopShake` takes it back.
 void Shake(QWidget* widget, const QString& reason = {});
 void StopShake(QWidget* widget);
+
+/// Runs a form's retranslation (`ui->retranslateUi`) under `root`. A form sets every text it
+/// declares, the empty ones too: a label or button the view fills from code (a value, a state)
+/// would come out blank, so whatever the retranslation blanks gets its text back. The view puts
+/// its own words in again afterwards.
+void RetranslateForm(QWidget* root, const std::function<void()>& retranslate);

@@ -2,6 +2,9 @@
 
 #include "app/pages/TransmitterPage.h"
 #include "ui_TransmitterTab.h"
+#include "views/Styles.h"
+
+#include <QEvent>
 
 TTransmitterTab::TTransmitterTab(TTransmitterPage& page, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TransmitterTab>()), m_page(page) {
@@ -17,6 +20,13 @@ TTransmitterTab::TTransmitterTab(TTransmitterPage& page, QWidget* parent)
 }
 
 TTransmitterTab::~TTransmitterTab() = default;
+
+void TTransmitterTab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+}
 
 void TTransmitterTab::show() {
     const TTransmitterView& v = m_page.Shown();

@@ -17,6 +17,9 @@ public:
 
     Ui::TransmitterTab& form() { return *ui; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void show();
 

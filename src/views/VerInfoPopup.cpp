@@ -6,9 +6,11 @@
 #include "app/pages/DeviceInfo.h"
 #include "ui_VerInfoPopup.h"
 #include "views/RestoreDialog.h"
+#include "views/Styles.h"
 
 #include <QClipboard>
 #include <QDate>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QSettings>
@@ -72,12 +74,14 @@ TVerInfoPopup::TVerInfoPopup(TKoraController& controller, TConfigPage& config, Q
             w->hide();
         ui->Layout_Factory_Reset->show();
         ui->Button_Info_FactoryReset->show();
-        ui->Button_Info_OK->setText(QStringLiteral("Cancel"));
+        m_resetAsked = true;
+        showOkCaption();
         ui->Button_Info_OK->setFocus();
         keepWidth();
     });
     connect(ui->Button_Info_FactoryReset, &QPushButton::clicked, this, [this] {
-        ui->Button_Info_OK->setText(QStringLiteral("OK"));
+        m_resetAsked = false;
+        showOkCaption();
         done(QDialog::Accepted);
         emit factoryResetRequested();
     });
@@ -92,7 +96,22 @@ TVerInfoPopup::TVerInfoPopup(TKoraController& controller, TConfigPage& config, Q
 
 TVerInfoPopup::~TVerInfoPopup() = default;
 
+void TVerInfoPopup::showOkCaption() {
+    // While the reset question is shown, the button leaves it without resetting.
+    ui->Button_Info_OK->setText(m_resetAsked ? tr("Cancel") : tr("OK"));
+}
+
+void TVerInfoPopup::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    showModuleCaptions(m_group);
+    showOkCaption();
+    fillLanguages();
+}
+
 void TVerInfoPopup::showModuleCaptions(TDeviceGroup group) {
+    m_group = group;
     const TModuleCaptions captions = ModuleCaptionsFor(group);
     ui->Label_Info_FW_P24->setText(captions.firmwareP24);
     ui->Label_Info_FW_NINA->setText(captions.firmwareNina);
@@ -109,7 +128,8 @@ void TVerInfoPopup::Popup() {
     ui->Button_Info_FactoryReset->hide();
     ui->Button_Info_Copy->show();
     ui->Layout_Info_Language->setVisible(m_language != nullptr);
-    ui->Button_Info_OK->setText(QStringLiteral("OK"));
+    m_resetAsked = false;
+    showOkCaption();
     ui->Layout_Info_OnReset->setVisible(m_controller.KORA_Connected);
     ui->Button_Info_SaveConfig->setVisible(m_controller.KORA_Connected);
     ui->Button_Info_LoadConfig->setVisible(m_controller.KORA_Connected);
@@ -131,11 +151,10 @@ void TVerInfoPopup::keepWidth() {
 
 void TVerInfoPopup::chooseFile(bool save) {
     // Not exec(): the window goes on while the user looks for the file.
-    auto* dialog = new QFileDialog(this, save ? QStringLiteral("Save configuration")
-                                              : QStringLiteral("Load configuration"));
+    auto* dialog =
+        new QFileDialog(this, save ? tr("Save configuration") : tr("Load configuration"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setNameFilters({QStringLiteral("Kora configuration (*.json)"),
-                            QStringLiteral("All files (*)")});
+    dialog->setNameFilters({tr("Kora configuration (*.json)"), tr("All files (*)")});
     dialog->setDefaultSuffix(QStringLiteral("json"));
     if (save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -158,13 +177,13 @@ void TVerInfoPopup::chooseFile(bool save) {
 void TVerInfoPopup::SaveConfiguration(const QString& path) {
     QString text;
     const bool ok = m_config.SaveTo(path, text, ui->CheckBox_Info_IncludePasswords->isChecked());
-    emit message(ok ? QStringLiteral("Information") : QStringLiteral("Error!"), text);
+    emit message(ok ? tr("Information") : tr("Error!"), text);
 }
 
 void TVerInfoPopup::LoadConfiguration(const QString& path) {
     QString error;
     if (!m_config.Load(path, error)) {
-        emit message(QStringLiteral("Error!"), error + QStringLiteral(" Nothing was sent."));
+        emit message(tr("Error!"), tr("%1 Nothing was sent.").arg(error));
         return;
     }
     done(QDialog::Accepted);
@@ -194,7 +213,9 @@ QString TVerInfoPopup::VersionText() const {
 void TVerInfoPopup::okClicked() {
     // The clipboard is the user's: only the Copy button writes to it.
     done(QDialog::Accepted);
-    if (ui->Button_Info_OK->text() == u"Cancel") ui->Button_Info_OK->setText(QStringLiteral("OK"));
+    m_resetAsked = false;
+    showOkCaption();
+
     if (!m_controller.KORA_Connected) ui->Button_Info_Update->show();
 }
 
@@ -218,9 +239,4 @@ void TVerInfoPopup::fillLanguages() {
                      static_cast<int>(info.choice));
         if (info.choice == m_language->Chosen()) box->setCurrentIndex(box->count() - 1);
     }
-}
-
-void TVerInfoPopup::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) fillLanguages();
 }

@@ -48,6 +48,8 @@ protected:
 private:
     void okClicked();
     void showModuleCaptions(TDeviceGroup group);
+    /// "OK", or "Cancel" while the factory reset question is shown.
+    void showOkCaption();
 
     std::unique_ptr<Ui::VerInfoPopup> ui;
     void chooseFile(bool save);
@@ -58,4 +60,6 @@ private:
     TConfigPage& m_config;
     TRestoreDialog* m_restore = nullptr;
     TLanguage* m_language = nullptr;
+    TDeviceGroup m_group = dgKORA;
+    bool m_resetAsked = false;
 };

@@ -7,6 +7,7 @@
 #include "views/SvgIcon.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QUrl>
 
 // --- the help window ---------------------------------------------------------------------------
@@ -20,6 +21,12 @@ TWiFiHelpWindow::TWiFiHelpWindow(QWidget* parent)
 }
 
 TWiFiHelpWindow::~TWiFiHelpWindow() = default;
+
+void TWiFiHelpWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+}
 
 void TWiFiHelpWindow::ShowGuide(bool mac) {
     ui->Rectangle_Win->setVisible(!mac);
@@ -57,6 +64,13 @@ TWiFiG1Tab::TWiFiG1Tab(TWiFiModulePage& page, QWidget* parent)
 
 TWiFiG1Tab::~TWiFiG1Tab() = default;
 
+void TWiFiG1Tab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+}
+
 void TWiFiG1Tab::ShowUsbPowerNote(bool on) {
     ui->Panel_SetupWiFi_USBPower->setVisible(on);
 }
@@ -71,11 +85,13 @@ void TWiFiG1Tab::show() {
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Label_SetupWifi_SSID, ui->Edit_SetupWifi_SSID,
                                                      ui->Label_SetupWifi_PW, ui->Edit_SetupWifi_PW})
         w->setVisible(!v.lan);
-    ui->GroupBox_SetupWiFi_Parameters->setTitle(word + QStringLiteral(" Information"));
-    ui->GroupBox_SetupWiFi_Reset->setTitle(QStringLiteral("Reset ") + word);
-    ui->Label_SetupWiFi_Reset->setText(word + QStringLiteral(" Settings of the ") + device +
-                                       QStringLiteral(" will be reset into factory state.\n"
-                                                      "Reset can only be done over USB!"));
+    ui->GroupBox_SetupWiFi_Parameters->setTitle(tr("%1 Information").arg(word));
+    ui->GroupBox_SetupWiFi_Reset->setTitle(tr("Reset %1").arg(word));
+    ui->Label_SetupWiFi_Reset->setText(
+        tr("%1 Settings of the %2 will be reset into factory state.\n"
+           "Reset can only be done over USB!")
+            .arg(word, device));
+
     ui->GroupBox_SetupWiFi_Reset->setEnabled(v.resetEnabled || v.resetting);
 
     const struct {

@@ -20,6 +20,9 @@ public:
     /// Shows the window with the closing box of this system (Windows or Mac).
     void ShowGuide(bool mac);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::WiFiHelp> ui;
 };
@@ -37,6 +40,9 @@ public:
     Ui::WiFiG1Tab& form() { return *ui; }
     TWiFiModulePage& page() { return m_page; }
     TWiFiHelpWindow& helpWindow() { return *m_help; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void show();

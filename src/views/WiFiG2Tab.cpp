@@ -52,6 +52,13 @@ TWiFiG2Tab::TWiFiG2Tab(TWiFiStationPage& page, QWidget* parent)
 
 TWiFiG2Tab::~TWiFiG2Tab() = default;
 
+void TWiFiG2Tab::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    RetranslateForm(this, [this] { ui->retranslateUi(this); });
+    show();
+}
+
 bool TWiFiG2Tab::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->ComboBox_SetupWiFiG2_StationSSIDs &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress))
@@ -71,8 +78,7 @@ void TWiFiG2Tab::show() {
     QToolButton* eye = ui->Button_SetupWiFiG2_StationPW_HideShow;
     eye->setIcon(SvgIcon(v.passwordShown ? QStringLiteral("eye-open") : QStringLiteral("eye-closed"),
                          QColor(0x4A, 0x59, 0x68)));
-    eye->setAccessibleName(v.passwordShown ? QStringLiteral("Hide password")
-                                           : QStringLiteral("Show password"));
+    eye->setAccessibleName(v.passwordShown ? tr("Hide password") : tr("Show password"));
 
     const struct {
         QLineEdit* edit;
