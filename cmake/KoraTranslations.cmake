@@ -39,7 +39,7 @@ foreach(line IN LISTS kora_area_lines)
         add_custom_command(
             OUTPUT ${copy}.checked
             COMMAND ${CMAKE_COMMAND} -E copy ${ts} ${copy}
-            COMMAND Qt6::lupdate -silent -no-obsolete -locations none -target-language de_DE
+            COMMAND Qt6::lupdate -silent -no-obsolete -locations none -target-language de_DE -I src
                     ${lupdate_inputs} -ts ${copy}
             COMMAND kora-ts-check ${copy}
             COMMAND ${CMAKE_COMMAND} -E touch ${copy}.checked

@@ -10,6 +10,6 @@ while read -r area paths; do
     [[ -z "$area" || "$area" == \#* ]] && continue
     if (($#)) && [[ " $* " != *" $area "* ]]; then continue; fi
     # shellcheck disable=SC2086 # the patterns are meant to expand
-    "$LUPDATE" -silent -no-obsolete -locations none -target-language de_DE $paths \
+    "$LUPDATE" -silent -no-obsolete -locations none -target-language de_DE -I src $paths \
         -ts "translations/de/$area.ts"
 done < translations/areas

@@ -668,6 +668,13 @@ Für den vollen Funktionsumfang Ausgang 1 über USB und Notebook auf 38400 Baud 
     </message>
 </context>
 <context>
+    <name>TLanguage</name>
+    <message>
+        <source>System</source>
+        <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
     <name>TMessenger</name>
     <message>
         <source>The messenger settings %1 could not be read (%2); the defaults apply.</source>
