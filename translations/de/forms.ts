@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Warns when another vessel will pass closer than the CPA distance within the tCPA time.</source>
-        <translation>Warnt, wenn ein anderes Schiff innerhalb der tCPA-Zeit näher als mit dem CPA-Abstand passieren wird.</translation>
+        <translation>Warnt, wenn ein anderes Schiff innerhalb von tCPA mit weniger als dem CPA-Abstand passieren wird.</translation>
     </message>
     <message>
         <source>Switch the CPA alarm on or off</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>GNSS Position Fix</source>
-        <translation>GNSS-Positionsfix</translation>
+        <translation>GNSS-Fix</translation>
     </message>
     <message>
         <source>Receiver</source>
@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>Point at or select a message to see what it means and what to check first.</source>
-        <translation>Zeigen Sie auf eine Meldung oder wählen Sie sie aus: Sie sehen, was sie bedeutet und was zuerst zu prüfen ist.</translation>
+        <translation>Zeigen Sie auf eine Meldung oder wählen Sie sie aus, um zu sehen, was sie bedeutet und was zuerst zu prüfen ist.</translation>
     </message>
     <message>
         <source>Commissioning report…</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Internal storage can be accessed in Windows-Explorer or Mac-Finder as a disk drive. You can read out your log files.  Kora stops logging, when mounted as drive.</source>
-        <translation>Der interne Speicher erscheint im Windows-Explorer oder Mac-Finder als Laufwerk, so lesen Sie Ihre Aufzeichnungen aus. Solange er als Laufwerk eingebunden ist, zeichnet Kora nicht auf.</translation>
+        <translation>Der interne Speicher lässt sich im Windows-Explorer oder Mac-Finder als Laufwerk öffnen; so lesen Sie Ihre Aufzeichnungen aus. Solange er als Laufwerk eingebunden ist, zeichnet Kora nicht auf.</translation>
     </message>
     <message>
         <source>Warning!</source>
