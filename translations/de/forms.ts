@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Radius (Swing)</source>
-        <translation>Ankerkreis (Radius)</translation>
+        <translation>Ankerkreis</translation>
     </message>
     <message>
         <source>Swing radius in meters</source>
@@ -664,11 +664,11 @@
     </message>
     <message>
         <source>Supply Voltage (Idle)</source>
-        <translation>Versorgungsspannung (Ruhe)</translation>
+        <translation>Spannung (Ruhe)</translation>
     </message>
     <message>
         <source>Supply Voltage (TX)</source>
-        <translation>Versorgungsspannung (Senden)</translation>
+        <translation>Spannung (Senden)</translation>
     </message>
     <message>
         <source>TX Forward power</source>
@@ -864,7 +864,7 @@
     <name>InterfacesTab</name>
     <message>
         <source>Baudrates of NMEA0183-Ports</source>
-        <translation>Baudraten der NMEA-0183-Schnittstellen</translation>
+        <translation>Baudraten NMEA 0183</translation>
     </message>
     <message>
         <source>NMEA 1 baud rate</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>*Marked routings are mandatory and cannot be turned off!</source>
-        <translation>*Markierte Weiterleitungen sind vorgeschrieben und lassen sich nicht abschalten!</translation>
+        <translation>*Markierte Weiterleitungen sind Pflicht und nicht abschaltbar!</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1580,7 +1580,7 @@ Sender AUS!</translation>
     </message>
     <message>
         <source>Save configuration…</source>
-        <translation>Konfiguration speichern…</translation>
+        <translation>In Datei speichern…</translation>
     </message>
     <message>
         <source>Write every setting of the transponder to a file</source>
@@ -1596,7 +1596,7 @@ Sender AUS!</translation>
     </message>
     <message>
         <source>Load configuration…</source>
-        <translation>Konfiguration laden…</translation>
+        <translation>Aus Datei laden…</translation>
     </message>
     <message>
         <source>Compare a configuration file with the transponder and program what differs</source>
