@@ -3,15 +3,18 @@
 #include "Demo.h"
 #include "Screenshots.h"
 #include "app/Controller.h"
+#include "app/Language.h"
 #include "app/messenger/Messenger.h"
 #include "share/SharingControl.h"
 #include "views/ConnectionPage.h"
 #include "views/MainForm.h"
 #include "views/Styles.h"
+#include "views/VerInfoPopup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -90,12 +93,32 @@ int main(int argc, char** argv) {
                        "its received traffic, at the log's own pace (e.g. "
                        "data/harbour-approach.nmea)."),
         QStringLiteral("FILE"));
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("The window's language for this run: system, en or de (default: the "
+                       "choice kept from the Info/Update pop-up; with --screenshots: en)."),
+        QStringLiteral("LANG"));
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    QStringLiteral("Playback speed of --replay (default 1)."),
                                    QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({port, demo, model, screenshots, windowSize, noDiscovery, replay, speed});
+    parser.addOptions(
+        {port, demo, model, screenshots, windowSize, noDiscovery, replay, speed, language});
     parser.process(app);
     ApplyWindowLook(app);
+
+    // The language first: every text the window builds from here on is in it.
+    TLanguage windowLanguage;
+    TLanguage::Choice choice = TLanguage::Choice::English;
+    if (parser.isSet(language)) {
+        if (!TLanguage::FromKey(parser.value(language), &choice)) {
+            std::fprintf(stderr, "kora-tool: --lang: expected system, en or de\n");
+            return 2;
+        }
+    } else if (!parser.isSet(screenshots)) {
+        QSettings settings;
+        choice = TLanguage::Stored(settings);
+    }
+    windowLanguage.Apply(choice);
 
     if (parser.isSet(replay) && !parser.isSet(demo) && !parser.isSet(screenshots)) {
         std::fprintf(stderr, "kora-tool: --replay plays its log through the simulated "
@@ -127,6 +150,7 @@ int main(int argc, char** argv) {
     options.rememberPort = !simulated;
     TKoraController controller(options);
     TMainForm window(controller);
+    window.verInfoPopup().SetLanguage(&windowLanguage);
 
     QStringList extraPorts;
     if (simulated) extraPorts << transponder.PortPath();

@@ -1,6 +1,7 @@
 #include "views/VerInfoPopup.h"
 
 #include "app/Controller.h"
+#include "app/Language.h"
 #include "app/config/ConfigPage.h"
 #include "app/pages/DeviceInfo.h"
 #include "ui_VerInfoPopup.h"
@@ -10,6 +11,7 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QSettings>
 
 TVerInfoPopup::TVerInfoPopup(TKoraController& controller, TConfigPage& config, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::VerInfoPopup>()), m_controller(controller),
@@ -20,6 +22,15 @@ TVerInfoPopup::TVerInfoPopup(TKoraController& controller, TConfigPage& config, Q
     connect(ui->Button_Info_LoadConfig, &QPushButton::clicked, this, [this] { chooseFile(false); });
     setWindowModality(Qt::WindowModal);
     showModuleCaptions(dgKORA);
+    ui->Layout_Info_Language->hide();
+    connect(ui->ComboBox_Language, &QComboBox::activated, this, [this](int index) {
+        if (!m_language) return;
+        const auto choice =
+            static_cast<TLanguage::Choice>(ui->ComboBox_Language->itemData(index).toInt());
+        QSettings settings;
+        TLanguage::Store(settings, choice);
+        m_language->Apply(choice);
+    });
 
     connect(&controller, &TKoraController::answerShown, this, [this](TNMEA_Typ typ) {
         const TReadoutAnswers& a = m_controller.Answers;
@@ -57,7 +68,7 @@ TVerInfoPopup::TVerInfoPopup(TKoraController& controller, TConfigPage& config, Q
         for (QWidget* w : std::initializer_list<QWidget*>{
                  ui->Layout_Info_OnReset, ui->Layout_Info_VerData, ui->Button_Info_Update,
                  ui->Button_Info_Copy, ui->Button_Info_SaveConfig, ui->Button_Info_LoadConfig,
-                 ui->CheckBox_Info_IncludePasswords})
+                 ui->CheckBox_Info_IncludePasswords, ui->Layout_Info_Language})
             w->hide();
         ui->Layout_Factory_Reset->show();
         ui->Button_Info_FactoryReset->show();
@@ -97,6 +108,7 @@ void TVerInfoPopup::Popup() {
     ui->Layout_Factory_Reset->hide();
     ui->Button_Info_FactoryReset->hide();
     ui->Button_Info_Copy->show();
+    ui->Layout_Info_Language->setVisible(m_language != nullptr);
     ui->Button_Info_OK->setText(QStringLiteral("OK"));
     ui->Layout_Info_OnReset->setVisible(m_controller.KORA_Connected);
     ui->Button_Info_SaveConfig->setVisible(m_controller.KORA_Connected);
@@ -188,4 +200,27 @@ void TVerInfoPopup::okClicked() {
 
 void TVerInfoPopup::reject() {
     okClicked();
+}
+
+void TVerInfoPopup::SetLanguage(TLanguage* language) {
+    m_language = language;
+    ui->Layout_Info_Language->setVisible(language != nullptr);
+    fillLanguages();
+}
+
+void TVerInfoPopup::fillLanguages() {
+    QComboBox* box = ui->ComboBox_Language;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    if (!m_language) return;
+    for (const TLanguage::TChoiceInfo& info : TLanguage::Choices()) {
+        box->addItem(QCoreApplication::translate("TLanguage", info.name),
+                     static_cast<int>(info.choice));
+        if (info.choice == m_language->Chosen()) box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+void TVerInfoPopup::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) fillLanguages();
 }

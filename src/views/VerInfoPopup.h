@@ -11,6 +11,7 @@ class VerInfoPopup;
 class TKoraController;
 class TConfigPage;
 class TRestoreDialog;
+class TLanguage;
 
 /// `Popup_Ver_Info`: who the transponder is, the firmware update and the factory reset.
 class TVerInfoPopup : public QDialog {
@@ -31,6 +32,8 @@ public:
     /// why the file cannot be used.
     void LoadConfiguration(const QString& path);
     TRestoreDialog& restoreDialog() { return *m_restore; }
+    /// Offers the language choice (System, English, Deutsch); without one the row stays hidden.
+    void SetLanguage(TLanguage* language);
 
 signals:
     void factoryResetRequested();
@@ -40,6 +43,7 @@ signals:
 
 protected:
     void reject() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void okClicked();
@@ -48,8 +52,10 @@ private:
     std::unique_ptr<Ui::VerInfoPopup> ui;
     void chooseFile(bool save);
     void keepWidth();
+    void fillLanguages();
 
     TKoraController& m_controller;
     TConfigPage& m_config;
     TRestoreDialog* m_restore = nullptr;
+    TLanguage* m_language = nullptr;
 };
