@@ -1610,6 +1610,18 @@ Sender AUS!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>The language of the window; System follows the desktop</source>
+        <translation>Die Sprache des Fensters; „System“ folgt der Einstellung des Desktops</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
 </context>
 <context>
     <name>WiFiG1Tab</name>
