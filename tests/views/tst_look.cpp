@@ -1,9 +1,10 @@
 // How the window reads, offscreen with its own style sheet, against the simulated transponder:
-// every combo box shows its drop-down arrow, no label is cut at the smallest window, the
-// factory-reset view asks its question with two answers, and what a screen reader hears
-// follows what the screen shows.
+// every combo box shows its drop-down arrow, no label is cut at the smallest window (in English
+// and in German), the factory-reset view asks its question with two answers, and what a screen
+// reader hears follows what the screen shows.
 
 #include "WindowRig.h"
+#include "app/Language.h"
 
 #include "ui_BaseInputPage.h"
 #include "ui_CpaTab.h"
@@ -124,6 +125,7 @@ private slots:
     void emptyPortBoxShowsPlaceholder();
     void refusedKeyIsSaid();
     void noLabelCutAtMinimumSize();
+    void noGermanLabelCutAtMinimumSize();
     void factoryResetAsksOnlyItsQuestion();
     void darkDesktopStaysReadable();
     void usbPowerNoteOnFirstGenerationTab();
@@ -260,40 +262,71 @@ void TestLook::refusedKeyIsSaid() {
     QCOMPARE(accessibleDescription(tcpa), plainBox);
 }
 
-void TestLook::noLabelCutAtMinimumSize() {
-    // At the smallest window every page and tab shows its labels whole.
-    w().resize(w().minimumSize());
+/// What is cut on every page and tab of `window` at its smallest size.
+QStringList cutAtMinimumSize(TMainForm& window) {
+    const QSize before = window.size();
+    window.resize(window.minimumSize());
     QTest::qWait(50);
     QStringList cut;
-    const auto look = [this, &cut](const QString& where) {
+    const auto look = [&window, &cut](const QString& where) {
         // Layouts settle over a few event-loop turns, later on a busy machine: a label counts as
         // cut only when it stays cut.
         QStringList now;
         for (int tries = 0; tries < 40; ++tries) {
             QTest::qWait(30);
-            now = cutLabels(&w());
+            now = cutLabels(&window);
             if (now.isEmpty()) break;
         }
         for (const QString& c : std::as_const(now))
             cut << where + QStringLiteral(": ") + c;
     };
     for (TMainPage page : {TMainPage::Connection, TMainPage::StaticData, TMainPage::Messenger}) {
-        w().ShowPage(page);
+        window.ShowPage(page);
         look(QStringLiteral("page %1").arg(int(page)));
     }
-    QTabWidget* setup = w().setupPage().tabs();
+    QTabWidget* setup = window.setupPage().tabs();
     for (int i = 0; i < setup->count(); ++i) {
         if (!setup->isTabVisible(i)) continue;
-        w().ShowSetupTab(TSetupTab(i));
+        window.ShowSetupTab(TSetupTab(i));
         look(QStringLiteral("setup ") + setup->tabText(i));
     }
-    QTabWidget* diag = w().diagnosticsPage().tabs();
+    QTabWidget* diag = window.diagnosticsPage().tabs();
     for (int i = 0; i < diag->count(); ++i) {
         if (!diag->isTabVisible(i)) continue;
-        w().ShowDiagnosticsTab(TDiagTab(i));
+        window.ShowDiagnosticsTab(TDiagTab(i));
         look(QStringLiteral("diagnostics ") + diag->tabText(i));
     }
-    w().resize(1000, 700);
+    window.resize(before);
+    return cut;
+}
+
+void TestLook::noLabelCutAtMinimumSize() {
+    // At the smallest window every page and tab shows its labels whole.
+    const QStringList cut = cutAtMinimumSize(w());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void TestLook::noGermanLabelCutAtMinimumSize() {
+    // German texts are longer: a window built in German shows its labels whole at the smallest
+    // size too.
+    TLanguage language;
+    QVERIFY(language.Apply(TLanguage::Choice::German));
+    const QString connection = QCoreApplication::translate("MainForm", "Connection");
+    QVERIFY(connection != QStringLiteral("Connection"));
+    bool started = false;
+    QString navigation;
+    QStringList cut;
+    {
+        WindowRig german;
+        started = german.start();
+        if (started) {
+            navigation = german.window->form().Button_Connection->text();
+            cut = cutAtMinimumSize(*german.window);
+        }
+    }
+    language.Apply(TLanguage::Choice::English);
+    if (!started) QSKIP("no pseudo-terminal on this system");
+    QCOMPARE(navigation, connection);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
