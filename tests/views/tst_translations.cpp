@@ -203,8 +203,6 @@ private slots:
         info.SetLanguage(&language);
         QToolButton* navButton = rig.window->form().Button_Connection;
         const QString english = navButton->text();
-        const QString german = QCoreApplication::translate("MainForm", "Connection");
-        QVERIFY2(german != english, "Connection has no German translation");
 
         rig.window->ShowPage(TMainPage::Connection);
         info.Popup();
@@ -215,7 +213,8 @@ private slots:
         // The user picks "Deutsch" from the list (the key moves down and activates it).
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(box->currentText(), QStringLiteral("Deutsch"));
-        QTRY_COMPARE(navButton->text(), german);
+        QTRY_VERIFY(navButton->text() != english);
+        QCOMPARE(navButton->text(), QCoreApplication::translate("MainForm", "Connection"));
         QCOMPARE(language.Current(), TLanguage::Choice::German);
         QCOMPARE(TLanguage::Stored(*std::make_unique<QSettings>()), TLanguage::Choice::German);
         // The list itself was rebuilt in German and still shows the choice.
