@@ -72,10 +72,15 @@ private:
     bool m_ok = true;
 };
 
-QString fileName(const QString& text) {
-    QString name = text.toLower();
-    name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
-    return name;
+/// A tab's file name from its page's object name, so that it stays the same in every language:
+/// TabItem_AISTransmitter -> ais-transmitter, TabItem_DiagnosticsSentData -> sent-data.
+QString fileName(const QWidget* tabPage) {
+    QString name = tabPage->objectName();
+    name.remove(QRegularExpression(QStringLiteral("^TabItem_(Diagnostics(?=[A-Z]))?")));
+    name.replace(QRegularExpression(QStringLiteral("([a-z0-9])([A-Z])")), QStringLiteral("\\1-\\2"));
+    name.replace(QRegularExpression(QStringLiteral("([A-Z]+)([A-Z][a-z])")), QStringLiteral("\\1-\\2"));
+    name.replace(u'_', u'-');
+    return name.toLower();
 }
 
 } // namespace
@@ -108,7 +113,7 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) 
     for (int i = 0; i < setup->count(); ++i) {
         if (!setup->isTabVisible(i)) continue;
         window.ShowSetupTab(TSetupTab(i));
-        shooter.shoot(&window, QStringLiteral("06-setup-%1").arg(fileName(setup->tabText(i))));
+        shooter.shoot(&window, QStringLiteral("06-setup-%1").arg(fileName(setup->widget(i))));
     }
     QTabWidget* diag = window.diagnosticsPage().tabs();
     // The GNSS sentences reach the window while a Diagnostics tab is shown: a few seconds of
@@ -117,7 +122,7 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) 
     settle(3500);
     for (int i = 0; i < diag->count(); ++i) {
         window.ShowDiagnosticsTab(TDiagTab(i));
-        shooter.shoot(&window, QStringLiteral("07-diagnostics-%1").arg(fileName(diag->tabText(i))));
+        shooter.shoot(&window, QStringLiteral("07-diagnostics-%1").arg(fileName(diag->widget(i))));
     }
     // The Messenger: the buddies of the simulated traffic, then the safety texts it sends.
     TMessenger& messenger = window.messenger();

@@ -6,6 +6,7 @@
 #include "views/Lamp.h"
 #include "views/Styles.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 
@@ -47,17 +48,34 @@ void TDiagStatusTab::bindList(QTreeView* view, bool texts) {
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, details);
 }
 
+namespace {
+
+// The page keeps its verdicts as these English words (the colours go by them); the window
+// shows them in its language.
+[[maybe_unused]] constexpr const char* kVerdictWords[] = {
+    QT_TRANSLATE_NOOP("DiagnosticsVerdict", "OK"),
+    QT_TRANSLATE_NOOP("DiagnosticsVerdict", "Not OK"),
+    QT_TRANSLATE_NOOP("DiagnosticsVerdict", "Fail"),
+    QT_TRANSLATE_NOOP("DiagnosticsVerdict", "PA-Fail"),
+};
+
+QString verdictShown(const QString& word) {
+    return QCoreApplication::translate("DiagnosticsVerdict", word.toUtf8().constData());
+}
+
+} // namespace
+
 void TDiagStatusTab::show() {
     const TDiagnosticsStatusPage::TView& v = m_page.view();
-    ui->Label_DiagnosticsStatus_ValidMMSI_Value->setText(v.validMmsi);
+    ui->Label_DiagnosticsStatus_ValidMMSI_Value->setText(verdictShown(v.validMmsi));
     SetStyleProperty(ui->Label_DiagnosticsStatus_ValidMMSI_Value, "tone",
                      v.validMmsi == QLatin1String("OK")       ? QStringLiteral("green")
                      : v.validMmsi == QLatin1String("Not OK") ? QStringLiteral("red")
                                                               : QString());
     ui->Label_DiagnosticsStatus_GNSSFIX_Value->setText(v.gnssFix);
-    ui->Label_DiagnosticsStatus_Receiver_Value->setText(v.receiver);
-    ui->Label_DiagnosticsStatus_Transmitter_Value->setText(v.transmitter);
-    ui->Label_DiagnosticsStatus_Ant_Status->setText(v.antenna);
+    ui->Label_DiagnosticsStatus_Receiver_Value->setText(verdictShown(v.receiver));
+    ui->Label_DiagnosticsStatus_Transmitter_Value->setText(verdictShown(v.transmitter));
+    ui->Label_DiagnosticsStatus_Ant_Status->setText(verdictShown(v.antenna));
     SetStyleProperty(ui->Label_DiagnosticsStatus_Ant_Status, "tone",
                      v.antenna == QLatin1String("OK")     ? QStringLiteral("green")
                      : v.antenna == QLatin1String("Fail") ? QStringLiteral("red")

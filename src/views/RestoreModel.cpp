@@ -9,7 +9,7 @@ void TRestoreModel::setPlan(const TRestorePlan& plan) {
     m_rows.clear();
     // What the file does not hold is not worth a line.
     for (const TRestoreRow& row : plan.rows)
-        if (row.changes || row.note != u"not in the file") m_rows.append(row);
+        if (row.changes || !row.notInFile) m_rows.append(row);
     // What changes comes first.
     std::stable_partition(m_rows.begin(), m_rows.end(), [](const TRestoreRow& r) { return r.changes; });
     endResetModel();
@@ -31,7 +31,7 @@ QVariant TRestoreModel::data(const QModelIndex& index, int role) const {
         switch (index.column()) {
         case Setting:
             return ConfigGroupTitle(row.field->group) + QStringLiteral(": ") +
-                   QString::fromLatin1(row.field->label);
+                   ConfigFieldLabel(*row.field);
         case InFile:
             return row.fileText;
         case OnUnit:

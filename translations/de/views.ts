@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DiagnosticsVerdict</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Nicht OK</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>PA-Fail</source>
+        <translation>PA-Fehler</translation>
+    </message>
+</context>
+<context>
     <name>DiagnosticsWiring</name>
     <message>
         <source>Commissioning report</source>
