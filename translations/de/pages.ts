@@ -1059,6 +1059,10 @@ Der Sender lässt sich nicht einschalten, solange der Hardwareschalter gesetzt i
         <source>Security</source>
         <translation>Sicherheit</translation>
     </message>
+    <message>
+        <source>No Wi-Fi found!</source>
+        <translation>Kein WLAN gefunden!</translation>
+    </message>
 </context>
 <context>
     <name>TWiFiStationPage</name>

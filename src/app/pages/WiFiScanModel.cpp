@@ -9,7 +9,7 @@ int TWiFiScanModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString TWiFiScanModel::DisplayText(const TWiFiNetwork& n) {
-    if (n.noneFound) return n.ssid;
+    if (n.noneFound) return tr("No Wi-Fi found!");
     if (n.notVisible) return tr("%1 (not visible!)").arg(n.ssid);
     if (n.strength.isEmpty()) return n.ssid;
     return n.ssid + QStringLiteral(" (") + n.strength + u')';
