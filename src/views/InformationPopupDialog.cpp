@@ -48,10 +48,8 @@ void TInformationPopupDialog::present(const TPopupView& view) {
 
 void TInformationPopupDialog::fill(const TPopupView& view) {
     ui->Label_Popup_InformationError_Title->setText(view.title);
-    // The title names an error in English or in the language of the window.
-    const bool error = view.title == u"Error!" || view.title == tr("Error!");
     SetStyleProperty(ui->Label_Popup_InformationError_Title, "tone",
-                     error ? QStringLiteral("error") : QString());
+                     view.error ? QStringLiteral("error") : QString());
     ui->Label_Popup_InformationError_Desc->setText(DisplayText(view.text));
     ui->Label_Popup_InformationError_Desc->setVisible(!view.text.isEmpty());
     ui->Edit_Popup_InformationError_AdminPW->setVisible(view.password);

@@ -9,6 +9,7 @@
 #include "share/SharingControl.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #ifdef KORA_CTL_REPORT
 #include <QGuiApplication>
 #endif
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
     }
 #endif
     if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
+    // The output is read by scripts: numbers and dates as in the files, whatever the locale.
+    QLocale::setDefault(QLocale::c());
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
