@@ -23,11 +23,11 @@
 // such as the controller's step queue.
 //
 // BM_WindowSetup, BM_WindowSdFormat, BM_WindowModuleReset, BM_WindowStream, BM_WindowShare: the
-// same probe through further walks, each on a fresh window connected to a simulated unit that runs on a
-// thread of its own (so its work is not counted as the window's); showing, connecting and the
-// read-out are not counted. Per phase, medians over the runs: <phase>_max_ms, <phase>_p99_ms and
-// <phase>_busy_ms (main-thread CPU of the phase's busiest gap), plus max_ms, p99_ms, max_busy_ms
-// and over_16ms over the measured phases.
+// same probe through further walks, each on a fresh window connected to a simulated unit that
+// runs on a thread of its own (so its work is not counted as the window's); showing, connecting
+// and the read-out are not counted. Per phase, medians over the runs: <phase>_max_ms,
+// <phase>_p99_ms and <phase>_busy_ms (main-thread CPU of the phase's busiest gap), plus max_ms,
+// p99_ms, max_busy_ms and over_16ms over the measured phases.
 //   BM_WindowSetup (M51345): Save on the Interfaces tab (the AIS route to NMEA 2000 toggled
 //     through the page), AIS-Transmitter (the long-range switch), CPA and Anchor (new values
 //     typed), each to "Programming successful." and its OK; then a restore: the configuration

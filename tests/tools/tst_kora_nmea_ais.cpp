@@ -148,9 +148,15 @@ private slots:
         AisEncMsg27 longRange;
         longRange.mmsi = 211000001, longRange.lat = 3000, longRange.lon = -4000;
         const std::vector<AisPayload> payloads = {
-            AIS_EncodeMsg1(a),           AIS_EncodeMsg1(AisEncMsg1{}), voyageData(),
-            classB(),                    baseStation(),                AIS_EncodeMsg14(safety),
-            AIS_EncodeMsg24A(name),      AIS_EncodeMsg24B(part),       AIS_EncodeMsg27(longRange),
+            AIS_EncodeMsg1(a),
+            AIS_EncodeMsg1(AisEncMsg1{}),
+            voyageData(),
+            classB(),
+            baseStation(),
+            AIS_EncodeMsg14(safety),
+            AIS_EncodeMsg24A(name),
+            AIS_EncodeMsg24B(part),
+            AIS_EncodeMsg27(longRange),
             {"B52K>;h0", 0}, // too short for its type: not decoded
         };
         QByteArray input;

@@ -128,11 +128,11 @@ private:
                 const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
                 const __m128i ascii = _mm_cmpeq_epi16(
                     _mm_and_si128(units, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
-                const __m128i special = _mm_or_si128(
-                    _mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(0x20)),
-                                 _mm_cmpeq_epi16(units, _mm_set1_epi16('"'))),
-                    _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\\')),
-                                 _mm_cmpeq_epi16(units, _mm_set1_epi16(0x7F))));
+                const __m128i special =
+                    _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(0x20)),
+                                              _mm_cmpeq_epi16(units, _mm_set1_epi16('"'))),
+                                 _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\\')),
+                                              _mm_cmpeq_epi16(units, _mm_set1_epi16(0x7F))));
                 const auto plain = unsigned(_mm_movemask_epi8(_mm_andnot_si128(special, ascii)));
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(q), _mm_packus_epi16(units, units));
                 const unsigned kept = unsigned(std::countr_one(plain)) / 2;
@@ -450,11 +450,11 @@ private:
             // 0x80 on (compared as signed, below 0x20) leaves it to the long way, which copies
             // UTF-8 as it is and makes Latin-1 two bytes.
             const auto special = [](__m128i bytes) {
-                return _mm_movemask_epi8(_mm_or_si128(
-                    _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
-                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
-                    _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')),
-                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)))));
+                return _mm_movemask_epi8(
+                    _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+                                 _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')),
+                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)))));
             };
             for (std::size_t i = 0;; i += 16) {
                 const std::size_t at = i + 16 <= n ? i : n - 16;
@@ -629,16 +629,15 @@ template <class T> void JsonWriter::write(const T& v) {
         const std::size_t knownCount = keys.size();
         beginObject();
         std::size_t index = 0;
-        v.forEachField([this, &index, &keys, known, knownCount](const char* name,
-                                                                const auto& member)
-                           KORA_JSON_INLINE {
-                               const std::size_t i = index++;
-                               if (i < knownCount && known[i].name == name && known[i].size != 0)
-                                   renderedKey(known[i]);
-                               else
-                                   newKey(keys, i, name);
-                               this->member(member);
-                           });
+        v.forEachField([this, &index, &keys, known,
+                        knownCount](const char* name, const auto& member) KORA_JSON_INLINE {
+            const std::size_t i = index++;
+            if (i < knownCount && known[i].name == name && known[i].size != 0)
+                renderedKey(known[i]);
+            else
+                newKey(keys, i, name);
+            this->member(member);
+        });
         endObject();
     } else if constexpr (isRange<T>) {
         beginArray();
