@@ -22,12 +22,12 @@
 // marked "bench:") go to stderr. A QTimer with no parent and a 0 ms single shot is a queued step
 // such as the controller's step queue.
 //
-// BM_WindowSetup, BM_WindowSdFormat, BM_WindowModuleReset, BM_WindowStream: the same probe
-// through further walks, each on a fresh window connected to a simulated unit that runs on a
-// thread of its own (so its work is not counted as the window's); showing, connecting and the
-// read-out are not counted. Per phase, medians over the runs: <phase>_max_ms, <phase>_p99_ms and
-// <phase>_busy_ms (main-thread CPU of the phase's busiest gap), plus max_ms, p99_ms, max_busy_ms
-// and over_16ms over the measured phases.
+// BM_WindowSetup, BM_WindowSdFormat, BM_WindowModuleReset, BM_WindowStream, BM_WindowShare: the
+// same probe through further walks, each on a fresh window connected to a simulated unit that
+// runs on a thread of its own (so its work is not counted as the window's); showing, connecting
+// and the read-out are not counted. Per phase, medians over the runs: <phase>_max_ms,
+// <phase>_p99_ms and <phase>_busy_ms (main-thread CPU of the phase's busiest gap), plus max_ms,
+// p99_ms, max_busy_ms and over_16ms over the measured phases.
 //   BM_WindowSetup (M51345): Save on the Interfaces tab (the AIS route to NMEA 2000 toggled
 //     through the page), AIS-Transmitter (the long-range switch), CPA and Anchor (new values
 //     typed), each to "Programming successful." and its OK; then a restore: the configuration
@@ -47,6 +47,14 @@
 //     the tasks), queued (queued calls: the parsed records handed to the controller and its
 //     displays, and the pool's "slot freed" that dispatches the lines waiting for a slot),
 //     layout_paint, timers, other. What happens outside any event delivery is in the total only.
+//
+// BM_WindowShare (M51345, 2000 received AIS lines/s, streams on, the Diagnostics Status tab):
+//   the NMEA server switched on in the window (the user's switch, the port chosen before; the
+//   choices in a settings file of Qt's test mode), ten loopback TCP clients on a thread of their
+//   own, nine reading everything and one that never reads; eight seconds served; the switch off
+//   with the stalled client still connected. Phases share_on, share_stream, share_off as above,
+//   plus share_lines (lines the server shared while streaming), share_least_received (the fewest
+//   of them a reading client got: equal when none lost any) and share_lost_by_stalled.
 //
 // BM_DiagnosticsDisplays: the diagnostics displays alone, report by report (see there).
 //
@@ -94,6 +102,7 @@
 #include "views/PlaceholderPages.h"
 #include "views/TransmitterTab.h"
 #include "views/WiFiG1Tab.h"
+#include "share/SharingControl.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -105,6 +114,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -114,13 +126,21 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <thread>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 // --- allocations on the main thread ------------------------------------------------------------
@@ -159,6 +179,9 @@ constexpr int ModuleResetClockMs = 100;
 /// The streaming walk: received AIS lines per second and seconds per Diagnostics tab.
 constexpr double StreamAisRate = 2000.0;
 constexpr int StreamSeconds = 5;
+/// The sharing walk: clients of the NMEA server (the last one never reads) and seconds served.
+constexpr int ShareClients = 10;
+constexpr int ShareSeconds = 8;
 
 using namespace bench;
 
@@ -204,13 +227,17 @@ enum TPhase : int {
     ModuleReset,     ///< the first-generation module reset to "Wi-Fi Reset finished!" and OK
     StreamStatus,    ///< the fastest streams while the Diagnostics Status tab is shown
     StreamGnss,      ///< the same on the GNSS tab
+    ShareOn,         ///< sharing switched on, ten clients connect
+    ShareStream,     ///< the fastest streams served to the clients, one of them not reading
+    ShareOff,        ///< sharing switched off with the stalled client still connected
     PhaseCount
 };
 constexpr std::array<const char*, PhaseCount> kPhaseNames = {
     "show",          "idle_shown",       "navigate",      "connect",      "readout",
     "idle_connected", "program",         "reset",         "close",        "prepare",
     "save_interfaces", "save_transmitter", "save_cpa",    "save_anchor",  "restore",
-    "sd_format",     "module_reset",     "stream_status", "stream_gnss"};
+    "sd_format",     "module_reset",     "stream_status", "stream_gnss",  "share_on",
+    "share_stream",  "share_off"};
 
 /// One long event delivery on the main thread (or one action of the benchmark).
 struct TLongEvent {
@@ -389,6 +416,15 @@ struct TStreamFigures {
     std::array<double, StageCount> stageAllocs{}; ///< of `allocs`, by stage
 };
 
+/// What the sharing walk's clients got.
+struct TShareFigures {
+    double shared = 0.0;        ///< lines the server shared in the streaming phase
+    double leastReceived = 0.0; ///< of those, the fewest a reading client received
+    double lost = 0.0;          ///< lines lost (the stalled client's)
+    double stalledDropped = 0.0;
+    double rssMb = 0.0;         ///< VmRSS at the end, with the stalled client's queue full
+};
+
 struct TWalkResult {
     std::string bench;       ///< the benchmark that walked
     std::vector<int> phases; ///< the phases it reports, in order
@@ -396,6 +432,7 @@ struct TWalkResult {
     std::array<double, PhaseCount> phaseP99Ms{};
     std::array<double, PhaseCount> phaseBusyMs{}; ///< main-thread CPU of the phase's busiest gap
     std::array<TStreamFigures, PhaseCount> stream{};
+    TShareFigures share;
     double maxMs = 0.0;
     double p99Ms = 0.0;
     double maxBusyMs = 0.0;
@@ -1006,6 +1043,158 @@ TWalkResult WalkStream(int) {
     return r;
 }
 
+/// Loopback clients of the sharing server on a thread of their own: all but the last read
+/// everything and count the lines; the last connects and never reads.
+class TShareClients {
+public:
+    TShareClients(quint16 port, int count) : m_received(std::size_t(count), 0) {
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_port = htons(port);
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+                if (fd >= 0) ::close(fd);
+                m_ok = false;
+                continue;
+            }
+            m_fds.push_back(fd);
+        }
+        if (m_ok) m_thread = std::thread([this] { readAll(); });
+    }
+    ~TShareClients() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+        for (const int fd : m_fds)
+            ::close(fd);
+    }
+    TShareClients(const TShareClients&) = delete;
+    TShareClients& operator=(const TShareClients&) = delete;
+
+    bool ok() const { return m_ok; }
+    /// Lines each reading client has had so far (after the thread ends: final).
+    std::vector<std::uint64_t> received() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_received;
+    }
+
+private:
+    void readAll() {
+        const std::size_t readers = m_fds.size() - 1;
+        std::vector<pollfd> polled(readers);
+        for (std::size_t i = 0; i < readers; ++i)
+            polled[i] = {m_fds[i], POLLIN, 0};
+        char buf[65536];
+        while (!m_stop) {
+            if (::poll(polled.data(), polled.size(), 50) <= 0) continue;
+            for (std::size_t i = 0; i < readers; ++i) {
+                if (!(polled[i].revents & POLLIN)) continue;
+                const ssize_t n = ::recv(polled[i].fd, buf, sizeof buf, MSG_DONTWAIT);
+                if (n <= 0) {
+                    polled[i].fd = -1; // closed by the server
+                    continue;
+                }
+                const auto lines = std::uint64_t(std::count(buf, buf + n, '\n'));
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_received[i] += lines;
+            }
+        }
+    }
+
+    std::vector<int> m_fds;
+    std::vector<std::uint64_t> m_received;
+    std::mutex m_lock;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    bool m_ok = true;
+};
+
+/// A TCP port on the loopback interface that nothing listens on right now.
+quint16 FreeLoopbackPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    return probe.serverPort();
+}
+
+/// The window serving the received sentences while the fastest streams arrive: sharing switched
+/// on through the window's sharing control (loopback only), ten clients, one of which never reads.
+TWalkResult WalkShare(int) {
+    TWalkResult r;
+    r.bench = "BM_WindowShare";
+    SimOptions so; // the demo's unit at its fastest
+    so.partNumber = "M51345";
+    so.hlkPort = -1;
+    so.aisRate = StreamAisRate;
+    so.streams = true;
+    // The sharing choices go to a settings file of the test mode, not to the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    struct TTestModeOff {
+        ~TTestModeOff() { QStandardPaths::setTestModeEnabled(false); }
+    } testModeOff;
+    const quint16 port = FreeLoopbackPort();
+    {
+        // Chosen on an earlier run: this computer only, every sentence, a free port; off.
+        QSettings settings;
+        TShareSettings chosen;
+        chosen.port = port;
+        chosen.Save(settings);
+    }
+    TWalk w(r, so, TControllerOptions{});
+    const std::int64_t walk0 = nowNs();
+    if (!w.showAndConnect()) return r;
+    w.act("ShowDiagnosticsTab(Status)", [&] { w.window.ShowDiagnosticsTab(TDiagTab::Status); });
+    runEventsFor(300);
+
+    w.enter(ShareOn);
+    TSharingControl& sharing = w.window.sharing();
+    bool on = false;
+    // What the user does: the switch, with the port and filter chosen before.
+    w.act("sharing SetEnabled(true)", [&] { on = sharing.SetEnabled(true); });
+    if (!on || !port) {
+        std::fprintf(stderr, "sharing: %s\n", qPrintable(sharing.ErrorText()));
+        w.fail("sharing did not start");
+        return r;
+    }
+    std::unique_ptr<TShareClients> clients;
+    w.act("ten clients connect", [&] { clients = std::make_unique<TShareClients>(port, ShareClients); });
+    if (!clients->ok()) {
+        w.fail("a client could not connect");
+        return r;
+    }
+    if (!runEventsUntil([&] { return sharing.Server().Stats().clients == ShareClients; }, 10000)) {
+        w.fail("the server did not see every client");
+        return r;
+    }
+    runEventsFor(500);
+
+    w.enter(ShareStream);
+    const TShareStats s0 = sharing.Server().Stats();
+    const std::vector<std::uint64_t> got0 = clients->received();
+    MeasureStream(w, ShareStream, ShareSeconds);
+    w.enter(ShareOff);
+    // What was shared so far has reached the reading clients once the server's queue drained.
+    runEventsFor(300);
+    w.act("sharing SetEnabled(false)", [&] { sharing.SetEnabled(false); });
+    runEventsFor(500);
+    const TShareStats s1 = sharing.Server().Stats();
+    const std::vector<std::uint64_t> got1 = clients->received();
+    clients.reset();
+    TShareFigures& f = w.r.share;
+    f.shared = double(s1.linesShared - s0.linesShared);
+    // A reading client may have had a few lines shared before the phase began; the least any of
+    // them got of the phase's lines against what was shared says whether one lost any.
+    double least = 1e18;
+    for (std::size_t i = 0; i + 1 < got1.size(); ++i)
+        least = std::min(least, double(got1[i] - got0[i]));
+    f.leastReceived = least;
+    f.lost = double(s1.linesLost - s0.linesLost);
+    f.stalledDropped = double(s1.stalledDropped - s0.stalledDropped);
+    f.rssMb = rssMb();
+    w.finish(walk0);
+    return r;
+}
+
 /// Runs `walk` per iteration and reports, as medians over the runs, each phase's longest stall,
 /// its p99 and the main-thread CPU of its busiest gap (and, for the streaming phases, lines per
 /// second, allocations and CPU per line).
@@ -1046,10 +1235,24 @@ void BM_WindowSetup(benchmark::State& state) { RunWalks(state, WalkSetup); }
 void BM_WindowSdFormat(benchmark::State& state) { RunWalks(state, WalkSdFormat); }
 void BM_WindowModuleReset(benchmark::State& state) { RunWalks(state, WalkModuleReset); }
 void BM_WindowStream(benchmark::State& state) { RunWalks(state, WalkStream); }
+void BM_WindowShare(benchmark::State& state) {
+    RunWalks(state, WalkShare);
+    if (WalkResults().empty() || !WalkResults().back().error.empty()) return;
+    std::vector<TWalkResult> runs;
+    for (const TWalkResult& r : WalkResults())
+        if (r.bench == "BM_WindowShare" && r.error.empty()) runs.push_back(r);
+    state.counters["share_lines"] =
+        MedianOver(runs, [](const TWalkResult& r) { return r.share.shared; });
+    state.counters["share_least_received"] =
+        MedianOver(runs, [](const TWalkResult& r) { return r.share.leastReceived; });
+    state.counters["share_lost_by_stalled"] =
+        MedianOver(runs, [](const TWalkResult& r) { return r.share.lost; });
+}
 BENCHMARK(BM_WindowSetup)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowSdFormat)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowModuleReset)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowStream)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowShare)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 // --- the diagnostics displays alone
 // ---------------------------------------------------------------
@@ -1307,6 +1510,12 @@ void PrintWalkSummary() {
                              "", f.lines, f.seconds, f.lines / f.seconds,
                              f.allocs / std::max(1.0, f.lines),
                              f.cpuMs * 1e3 / std::max(1.0, f.lines), f.dropped);
+            if (p == ShareStream)
+                std::fprintf(stderr,
+                             "  %-16s %.0f lines shared; the reading clients got at least %.0f "
+                             "of them; %.0f lost by the stalled client; RSS %.0f MB\n",
+                             "", r.share.shared, r.share.leastReceived, r.share.lost,
+                             r.share.rssMb);
             if (f.seconds > 0.0) {
                 std::fprintf(stderr, "  %-16s allocations per line by stage:", "");
                 for (std::size_t s = 0; s < StageCount; ++s)

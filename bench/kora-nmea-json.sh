@@ -8,6 +8,16 @@
 # system) of each, the JSON size, and kora-nmea's CPU as a ratio of each reference's.
 # Usage: bench/kora-nmea-json.sh [BUILD_DIR] [LINES] [RUNS]
 #   LOG=FILE uses that log instead of one generated with LINES lines (a real recording, say).
+#
+# Last figures (RelWithDebInfo, gen_ais_log's log; AIS-catcher built from its repository at
+# 228ce399 with its defaults, Release, no SDR libraries; 2 shared cores, so instructions first):
+#   instructions for 100k lines (valgrind --tool=callgrind, total Ir, same file for both):
+#     kora-nmea 1,177M before the per-value work in the JSON writer was cut, 811M after;
+#     AIS-catcher -o 5: 890M  ->  kora-nmea / AIS-catcher 0.91 (was 1.32)
+#   CPU (user + system) for 1M lines, medians of runs alternated pair by pair, output to /dev/null:
+#     kora-nmea 1.03 s, AIS-catcher 1.17 s, ratio 0.93 (7 pairs; busy machine, spread 0.75-1.05)
+#     kora-nmea after / before: 0.90 s / 1.24 s = 0.76 (5 pairs)
+#     this script (output through a pipe into wc, 3 runs): 1.15 s / 1.52 s = 0.76
 set -euo pipefail
 build=${1:-build}
 lines=${2:-1000000}

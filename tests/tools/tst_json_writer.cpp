@@ -4,6 +4,7 @@
 // it keeps ready-made.
 #include "JsonWriter.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
@@ -74,7 +75,7 @@ template <class Write> std::string written(Write&& write) {
 std::vector<std::string> mixedStrings() {
     const char specials[] = {'"', '\\', '\x01', '\n', '\x1f', '\x7f', '\xe9', '\xff', 'a'};
     std::vector<std::string> out;
-    for (std::size_t len = 0; len <= 20; ++len)
+    for (std::size_t len = 0; len <= 40; ++len)
         for (std::size_t at = 0; at <= len; ++at)
             for (const char special : specials) {
                 std::string s(len, 'x');
@@ -125,6 +126,35 @@ private slots:
             QCOMPARE(written([&](JsonWriter& j) { j.text(s); }), jsonQuoted(s));
             QCOMPARE(written([&](JsonWriter& j) { j.key(s); }), jsonQuoted(s) + ":");
         }
+    }
+
+    void textsFromUtf16EveryPlace() {
+        // The same strings as UTF-16 (Latin-1 characters included), and with a character from
+        // U+0800 on in the special's place.
+        for (const std::string& s : mixedStrings()) {
+            QString text = QString::fromLatin1(s.data(), qsizetype(s.size()));
+            QCOMPARE(written([&](JsonWriter& j) { j.text(text); }),
+                     jsonQuoted(text.toUtf8().toStdString()));
+            const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[^x]")));
+            if (at < 0) continue;
+            text[at] = QChar(0x20AC);
+            QCOMPARE(written([&](JsonWriter& j) { j.text(text); }),
+                     jsonQuoted(text.toUtf8().toStdString()));
+        }
+    }
+
+    void plainKeysAndRawValues() {
+        QCOMPARE(written([&](JsonWriter& j) {
+                     j.beginObject();
+                     j.plainField("n", -12345678901LL);
+                     j.plainKey("raw");
+                     char* p = j.rawBegin(64);
+                     p = JsonWriter::numberText(p, 4294967295u);
+                     j.rawEnd(p);
+                     j.plainField("t", QStringLiteral("1"));
+                     j.endObject();
+                 }),
+                 std::string(R"({"n":-12345678901,"raw":4294967295,"t":"1"})"));
     }
 
     void longStrings() {

@@ -1,6 +1,9 @@
 // kora-nmea and AIS: the "ais" object of the lines that complete a message, and the counts of
 // --summary, on sentences built from stated field values.
 #include "AisEncoder.h"
+#include "JsonWriter.h"
+#include "ais/AisCodec.h"
+#include "ais/AisShipMsg.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -125,6 +128,57 @@ private slots:
         QCOMPARE(shortAis["msgType"].toInt(), 18);
         QCOMPARE(shortAis["summary"].toObject()["iMsgID"].toInt(), 0);
         QVERIFY(!shortAis.contains("record"));
+    }
+
+    void summaryTextIsTheRecordWalksText() {
+        // kora-nmea writes the summary of each message field by field; the text must be what
+        // JsonWriter makes of AIS_Decode's TAIS_ShipMsg, whatever type, texts or none.
+        AisEncMsg1 a;
+        a.mmsi = 244670316, a.navStatus = 5, a.sog = 1022, a.lat = -28549700, a.lon = -73407500;
+        a.cog = 3600, a.th = 511;
+        AisEncMsg14 safety;
+        safety.mmsi = 2442000;
+        safety.text = "MAN OVERBOARD";
+        AisEncMsg24A name;
+        name.mmsi = 338087471;
+        name.name = "ANNA";
+        AisEncMsg24B part;
+        part.mmsi = 338087471, part.shipType = 37, part.vendorId = "KOR", part.callSign = "DK12";
+        part.dimA = 8, part.dimB = 4, part.dimC = 2, part.dimD = 2;
+        AisEncMsg27 longRange;
+        longRange.mmsi = 211000001, longRange.lat = 3000, longRange.lon = -4000;
+        const std::vector<AisPayload> payloads = {
+            AIS_EncodeMsg1(a),
+            AIS_EncodeMsg1(AisEncMsg1{}),
+            voyageData(),
+            classB(),
+            baseStation(),
+            AIS_EncodeMsg14(safety),
+            AIS_EncodeMsg24A(name),
+            AIS_EncodeMsg24B(part),
+            AIS_EncodeMsg27(longRange),
+            {"B52K>;h0", 0}, // too short for its type: not decoded
+        };
+        QByteArray input;
+        for (const AisPayload& payload : payloads)
+            input += join(AIS_EncodeVDM(payload));
+        const QList<QByteArray> out = run({}, input).split('\n');
+        int messages = 0;
+        for (const QByteArray& line : out) {
+            const int at = line.indexOf("\"summary\":");
+            if (at < 0) continue;
+            const QByteArray written = line.mid(at + 10); // the summary and what follows
+            const AisPayload& payload = payloads[std::size_t(messages++)];
+            TAIS_ShipMsg summary;
+            AIS_Decode(payload.text, summary);
+            std::string expected;
+            {
+                JsonWriter json(expected);
+                json.write(summary);
+            }
+            QVERIFY2(written.startsWith(QByteArray::fromStdString(expected)), line.constData());
+        }
+        QCOMPARE(messages, int(payloads.size()));
     }
 
     void summaryCountsLinesTypesAndMessages() {

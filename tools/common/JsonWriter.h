@@ -51,6 +51,21 @@ public:
         m_afterKey = true;
     }
 
+    /// The same for a literal name of plain characters only (letters, digits, '_', no quote,
+    /// backslash or control character), which is copied without being looked at.
+    template <std::size_t N> KORA_JSON_INLINE void plainKey(const char (&name)[N]) {
+        constexpr std::size_t n = N - 1;
+        assert(std::strlen(name) == n && plainName(name, n));
+        separate();
+        char* p = room(n + 3);
+        p[0] = '"';
+        std::memcpy(p + 1, name, n);
+        p[n + 1] = '"';
+        p[n + 2] = ':';
+        m_len += n + 3;
+        m_afterKey = true;
+    }
+
     void null() { raw("null"); }
     void boolean(bool v) { raw(v ? "true" : "false"); }
     KORA_JSON_INLINE void integer(std::int64_t v) { number(v); }
@@ -63,10 +78,15 @@ public:
     }
     KORA_JSON_INLINE void text(const QString& v) {
         separate();
-        if (v.isEmpty()) {
-            char* p = room(2);
-            p[0] = p[1] = '"';
-            m_len += 2;
+        const qsizetype n = v.size();
+        // Empty, or one plain character (the flags "0" and "1", say): done here.
+        const char16_t c = n == 1 ? QStringView(v).front().unicode() : u'\0';
+        if (n == 0 || (n == 1 && c < 0x80 && kPlain[c])) {
+            char* p = room(3);
+            p[1] = char(c);
+            p[0] = '"';
+            p[n + 1] = '"';
+            m_len += std::size_t(n) + 2;
         } else {
             nonEmptyText(v);
         }
@@ -79,25 +99,82 @@ private:
         const QStringView view(v);
         const char16_t* units = view.utf16();
         const std::size_t n = std::size_t(view.size());
-        if (!plainCopy(units, n)) {
-            bool surrogates = false;
-            for (std::size_t i = 0; i < n && !surrogates; ++i)
-                surrogates = units[i] >= 0xD800 && units[i] < 0xE000;
-            if (!surrogates) {
-                string(units, n); // every character of the BMP has one UTF-8 form
+        if (n <= kShortText ? shortText(units, n) : plainCopy(units, n)) return;
+        bool surrogates = false;
+        for (std::size_t i = 0; i < n && !surrogates; ++i)
+            surrogates = units[i] >= 0xD800 && units[i] < 0xE000;
+        if (!surrogates) {
+            string(units, n); // every character of the BMP has one UTF-8 form
+        } else {
+            const QByteArray utf8 = v.toUtf8(); // pairs, and a lone one as U+FFFD
+            string(utf8.constData(), std::size_t(utf8.size()));
+        }
+    }
+
+    /// Texts up to this length go through shortText().
+    static constexpr std::size_t kShortText = 32;
+    /// Writes a short text between quotes in one pass when it has no character to escape and
+    /// none from U+0800 on (printable ASCII, and the degree sign and accented letters in two
+    /// bytes); returns false and writes nothing otherwise.
+    KORA_JSON_INLINE bool shortText(const char16_t* s, std::size_t n) {
+        char* p = room(3 * kShortText + 2);
+        char* q = p + 1;
+        std::size_t i = 0;
+        for (;;) {
+#if defined(__SSE2__)
+            // Eight units at a time: the plain ASCII ones at the front are kept (narrowed to
+            // bytes), the first other one goes the way below.
+            while (i + 8 <= n) {
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+                const __m128i ascii = _mm_cmpeq_epi16(
+                    _mm_and_si128(units, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+                const __m128i special =
+                    _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(0x20)),
+                                              _mm_cmpeq_epi16(units, _mm_set1_epi16('"'))),
+                                 _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16('\\')),
+                                              _mm_cmpeq_epi16(units, _mm_set1_epi16(0x7F))));
+                const auto plain = unsigned(_mm_movemask_epi8(_mm_andnot_si128(special, ascii)));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(q), _mm_packus_epi16(units, units));
+                const unsigned kept = unsigned(std::countr_one(plain)) / 2;
+                q += kept;
+                i += kept;
+                if (kept < 8) break;
+            }
+#endif
+            if (i == n) break;
+            const std::uint32_t c = s[i++];
+            if (c < 0x80) {
+                if (!kPlain[c]) return false;
+                *q++ = char(c);
+            } else if (c < 0x800) {
+                q[0] = char(0xC0 | (c >> 6));
+                q[1] = char(0x80 | (c & 0x3F));
+                q += 2;
             } else {
-                const QByteArray utf8 = v.toUtf8(); // pairs, and a lone one as U+FFFD
-                string(utf8.constData(), std::size_t(utf8.size()));
+                return false;
             }
         }
+        p[0] = '"';
+        *q++ = '"';
+        m_len = std::size_t(q - m_buf);
+        return true;
     }
 
 public:
     /// Bytes taken as Latin-1, so any input comes out as valid UTF-8.
-    void latin1(std::string_view bytes) {
+    KORA_JSON_INLINE void latin1(std::string_view bytes) {
         separate();
         const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
-        if (!plainCopy(s, bytes.size(), true)) {
+        const std::size_t n = bytes.size();
+        // Empty, or one plain character (most fields of a sentence): done here.
+        const unsigned char c = n == 1 ? s[0] : 0;
+        if (n == 0 || (n == 1 && kPlainAscii[c])) {
+            char* p = room(3);
+            p[1] = char(c);
+            p[0] = '"';
+            p[n + 1] = '"';
+            m_len += n + 2;
+        } else if (!plainCopy(s, n, true)) {
             put('"');
             escaped(s, bytes.size());
             put('"');
@@ -109,10 +186,26 @@ public:
         key(name);
         write(v);
     }
+    /// field() with a name as plainKey() takes it.
+    template <std::size_t N, class T>
+    KORA_JSON_INLINE void plainField(const char (&name)[N], const T& v) {
+        plainKey(name);
+        member(v);
+    }
 
     template <class T> void write(const T& v);
 
 private:
+    /// write() of a member's value, with numbers and texts (most of a record) done in place.
+    template <class T> KORA_JSON_INLINE void member(const T& v) {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+            number(v);
+        else if constexpr (std::is_same_v<T, QString>)
+            text(v);
+        else
+            write(v);
+    }
+
     template <class T> static constexpr bool hasFields = requires(const T& t) {
         t.forEachField([](const char*, const auto&) {});
     };
@@ -120,6 +213,12 @@ private:
         t.begin();
         t.end();
     };
+
+    static constexpr bool plainName(const char* s, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!kPlainAscii[static_cast<unsigned char>(s[i])]) return false;
+        return true;
+    }
 
     /// `,"name":` of a record's field, made once, copied in one piece of kKeySlot bytes.
     static constexpr std::size_t kKeySlot = 32;
@@ -143,6 +242,15 @@ private:
             rendered.size = text.size();
         }
         return rendered;
+    }
+    /// A key not in the table of its record's walk yet: added when it is the next one (the
+    /// table's growth leaves the walk's `known` keys alone, which are before it), then written.
+    void newKey(std::vector<RenderedKey>& keys, std::size_t i, const char* name) {
+        if (i == keys.size() && keys.size() < kMaxRenderedKeys) keys.push_back(render(name));
+        if (i < keys.size() && keys[i].name == name && keys[i].size != 0)
+            renderedKey(keys[i]);
+        else
+            key(name);
     }
     /// The rendered key, its comma only after an earlier member.
     KORA_JSON_INLINE void renderedKey(const RenderedKey& rendered) {
@@ -235,7 +343,14 @@ private:
     template <class Int> KORA_JSON_INLINE void number(Int v) {
         separate();
         char* at = room(24);
-        char* p = at;
+        m_len += std::size_t(numberText(at, v) - at);
+        valueDone();
+    }
+
+public:
+    /// Writes the decimal digits of `v` (with its minus) at `p`, which has room for 24 bytes;
+    /// returns the end. For writers that fill rawBegin()'s room themselves.
+    template <class Int> static KORA_JSON_INLINE char* numberText(char* p, Int v) {
         // Most numbers in a record are small (codes, flags, zeros): those right here.
         using Unsigned = std::make_unsigned_t<Int>;
         auto magnitude = static_cast<Unsigned>(v);
@@ -253,34 +368,43 @@ private:
         } else {
             p = largeNumber(p, magnitude);
         }
-        m_len += std::size_t(p - at);
+        return p;
+    }
+
+    /// Room for `n` bytes of a value the caller writes itself (after a key, or as an element):
+    /// valid JSON it has made, ended with rawEnd() at the end of what it wrote (n <= 2048).
+    KORA_JSON_INLINE char* rawBegin(std::size_t n) {
+        separate();
+        return room(n);
+    }
+    KORA_JSON_INLINE void rawEnd(char* end) {
+        m_len = std::size_t(end - m_buf);
         valueDone();
     }
+
+private:
     /// Writes a number from 100 on; returns the end.
     static char* largeNumber(char* p, std::uint64_t magnitude) {
         if (magnitude >= 10000000000u) return std::to_chars(p, p + 24, magnitude).ptr;
-        // Up to ten digits, two at a time from the end.
+        // Up to ten digits: made as ten in a row (pairs from a table, the divisions by constants
+        // are multiplications), then the leading zeros are left out.
         static constexpr std::uint64_t kPowers[] = {1,         10,         100,         1000,
                                                     10000,     100000,     1000000,     10000000,
                                                     100000000, 1000000000, 10000000000u};
         // The digit count from the bit length (log10 2 ~ 1233 / 4096), one too many at most.
         const auto t = std::size_t((std::bit_width(magnitude) * 1233) >> 12);
         const std::size_t digits = magnitude >= kPowers[t] ? t + 1 : t;
-        char* end = p + digits;
-        char* d = end;
-        while (magnitude >= 100) {
-            const std::size_t pair = std::size_t(magnitude % 100) * 2;
-            magnitude /= 100;
-            d -= 2;
-            std::memcpy(d, kDigitPairs + pair, 2);
-        }
-        if (magnitude >= 10) {
-            d -= 2;
-            std::memcpy(d, kDigitPairs + std::size_t(magnitude) * 2, 2);
-        } else {
-            *--d = char('0' + magnitude);
-        }
-        return end;
+        const auto high = std::uint32_t(magnitude / 100000000u); // 0..99
+        const auto low = std::uint32_t(magnitude % 100000000u);
+        const std::uint32_t upper = low / 10000u, lower = low % 10000u;
+        char ten[24] = {};
+        std::memcpy(ten, kDigitPairs + 2 * high, 2);
+        std::memcpy(ten + 2, kDigitPairs + 2 * (upper / 100u), 2);
+        std::memcpy(ten + 4, kDigitPairs + 2 * (upper % 100u), 2);
+        std::memcpy(ten + 6, kDigitPairs + 2 * (lower / 100u), 2);
+        std::memcpy(ten + 8, kDigitPairs + 2 * (lower % 100u), 2);
+        std::memcpy(p, ten + 10 - digits, 10); // the room has space for all ten
+        return p + digits;
     }
     static constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
                                           "25262728293031323334353637383940414243444546474849"
@@ -308,7 +432,7 @@ private:
         p[0] = '"';
         char* q = p + 1;
         if constexpr (sizeof(Unit) == 1) {
-            if (n <= 16) {
+            if (n < 16) {
                 // Short (keys, sentence fields, names): checked while copied, one at a time.
                 const auto& plain = latin1 ? kPlainAscii : kPlain;
                 bool ok = true;
@@ -321,7 +445,30 @@ private:
                 m_len += n + 2;
                 return true;
             }
+#if defined(__SSE2__)
+            // Sixteen bytes at a time, the last block overlapping the one before; a byte from
+            // 0x80 on (compared as signed, below 0x20) leaves it to the long way, which copies
+            // UTF-8 as it is and makes Latin-1 two bytes.
+            const auto special = [](__m128i bytes) {
+                return _mm_movemask_epi8(
+                    _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)),
+                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+                                 _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')),
+                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)))));
+            };
+            for (std::size_t i = 0;; i += 16) {
+                const std::size_t at = i + 16 <= n ? i : n - 16;
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+                if (special(bytes) != 0) return false;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(q + at), bytes);
+                if (at + 16 == n) break;
+            }
+            q[n] = '"';
+            m_len += n + 2;
+            return true;
+#else
             std::memcpy(q, s, n);
+#endif
         } else {
             // Narrowed to bytes; a unit from 0x80 on makes the string go the long way.
             std::size_t i = 0;
@@ -477,19 +624,20 @@ template <class T> void JsonWriter::write(const T& v) {
         // once per thread and type, and afterwards copied as it is while its name is the same.
         thread_local std::vector<RenderedKey> perThread;
         std::vector<RenderedKey>& keys = perThread; // the thread's table looked up once
+        // The keys made before this walk, held in locals that the writing cannot change.
+        const RenderedKey* const known = keys.data();
+        const std::size_t knownCount = keys.size();
         beginObject();
         std::size_t index = 0;
-        v.forEachField([this, &index, &keys](const char* name, const auto& member)
-                           KORA_JSON_INLINE {
-                               const std::size_t i = index++;
-                               if (i == keys.size() && keys.size() < kMaxRenderedKeys)
-                                   keys.push_back(render(name));
-                               if (i < keys.size() && keys[i].name == name && keys[i].size != 0)
-                                   renderedKey(keys[i]);
-                               else
-                                   key(name);
-                               write(member);
-                           });
+        v.forEachField([this, &index, &keys, known,
+                        knownCount](const char* name, const auto& member) KORA_JSON_INLINE {
+            const std::size_t i = index++;
+            if (i < knownCount && known[i].name == name && known[i].size != 0)
+                renderedKey(known[i]);
+            else
+                newKey(keys, i, name);
+            this->member(member);
+        });
         endObject();
     } else if constexpr (isRange<T>) {
         beginArray();

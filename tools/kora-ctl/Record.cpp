@@ -1,21 +1,15 @@
 #include "Record.h"
 
+#include "StopSignals.h"
 #include "app/Controller.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <utility>
 
 namespace {
-
-volatile std::sig_atomic_t StopRequested = 0;
-
-extern "C" void RequestStop(int) {
-    StopRequested = 1;
-}
 
 void printErr(const QString& text) {
     std::fprintf(stderr, "kora-ctl: %s\n", text.toLocal8Bit().constData());
@@ -30,9 +24,6 @@ int RunRecord(const TReadoutTarget& target, const TRecorderOptions& options, int
         printErr(error);
         return 1;
     }
-    StopRequested = 0;
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
 
     // The session's end: the duration, a signal, or the recording failing (disk full).
     auto done = std::make_shared<std::function<void(int)>>();
@@ -51,17 +42,14 @@ int RunRecord(const TReadoutTarget& target, const TRecorderOptions& options, int
     // A signal during the read-out ends the session as soon as it completes, with the goodbye
     // sentences; a second one ends it at once.
     bool stopWhenConnected = false;
-    QTimer signalPoll;
-    signalPoll.setInterval(200);
-    QObject::connect(&signalPoll, &QTimer::timeout, [&recorder, &stopWhenConnected, finish] {
-        if (!StopRequested) return;
-        StopRequested = 0;
-        recorder.Stop();
-        if (finish(0)) return;
-        if (stopWhenConnected) QCoreApplication::exit(1);
-        stopWhenConnected = true;
-    });
-    signalPoll.start();
+    auto stopSignals = std::make_unique<TStopSignals>();
+    QObject::connect(stopSignals.get(), &TStopSignals::requested,
+                     [&recorder, &stopWhenConnected, finish] {
+                         recorder.Stop();
+                         if (finish(0)) return;
+                         if (stopWhenConnected) QCoreApplication::exit(1);
+                         stopWhenConnected = true;
+                     });
 
     TReadoutTarget t = target;
     t.timeoutCoversWork = false;
@@ -83,11 +71,9 @@ int RunRecord(const TReadoutTarget& target, const TRecorderOptions& options, int
             QObject::connect(&ctl, &TKoraController::lineReceived, &recorder,
                              &TRecorder::RecordLine);
         });
-    signalPoll.stop();
+    stopSignals.reset(); // the default handlers are back
     recorder.Stop();
     if (*done) printErr("the link to the transponder was lost; the recording ends there.");
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     if (failedCode) code = failedCode;
     for (const QString& file : recorder.Files())
         std::printf("%s\n", file.toLocal8Bit().constData());

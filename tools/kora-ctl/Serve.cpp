@@ -1,14 +1,11 @@
 #include "Serve.h"
 
+#include "StopSignals.h"
 #include "app/Controller.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -16,13 +13,6 @@ namespace {
 constexpr int kRetryMs = 3000;
 /// A goodbye that does not finish in this time (a link that hangs) does not keep the process.
 constexpr int kStopLimitMs = 10000;
-
-int g_signalPipe[2] = {-1, -1};
-
-void onSignal(int signal) {
-    const char byte = char(signal);
-    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &byte, 1);
-}
 
 void say(const QString& text) {
     const QByteArray bytes = ("kora-ctl: " + text).toUtf8();
@@ -114,14 +104,12 @@ int RunServe(const TReadoutTarget& target, const TShareOptions& share) {
     });
 
     // SIGINT and SIGTERM end the run on the event loop: the goodbye first, then the exit.
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
+    TStopSignals stopSignals;
+    if (!stopSignals.IsWatching()) {
         say(QStringLiteral("cannot watch for signals"));
         return 1;
     }
-    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
-        char byte = 0;
-        [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &byte, 1);
+    QObject::connect(&stopSignals, &TStopSignals::requested, [&] {
         if (stopping) return;
         stopping = true;
         retry.stop();
@@ -129,18 +117,10 @@ int RunServe(const TReadoutTarget& target, const TShareOptions& share) {
         ctl.RequestClose([] { QTimer::singleShot(200, qApp, [] { QCoreApplication::quit(); }); });
         QTimer::singleShot(kStopLimitMs, qApp, [] { QCoreApplication::quit(); });
     });
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
 
     QTimer::singleShot(0, attempt);
     QCoreApplication::exec();
     server.Stop();
     say(QStringLiteral("stopped"));
-    ::signal(SIGINT, SIG_DFL);
-    ::signal(SIGTERM, SIG_DFL);
     return 0;
 }

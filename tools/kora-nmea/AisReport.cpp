@@ -9,8 +9,10 @@
 #include "codec/TagBlock.h"
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -29,6 +31,71 @@ bool completedPayload(TNMEA_Typ typ, const NmeaFields& fields, std::string_view 
     return true;
 }
 
+/// The summary object as JsonWriter::write() walks TAIS_ShipMsg, written field by field with keys
+/// that are copied as they are: it comes with every message (tst_kora_nmea_ais holds the two to
+/// the same text).
+void writeSummary(const TAIS_ShipMsg& m, JsonWriter& json) {
+    if (m.sIMO.isEmpty() && m.sCallSign.isEmpty() && m.sShipName.isEmpty() &&
+        m.Dimension.Laenge.isEmpty() && m.Dimension.Breite.isEmpty() && m.sETA.isEmpty() &&
+        m.sDestination.isEmpty() && m.sSRM_Text.isEmpty()) {
+        // Position reports and most others: no text at all, so the same text around the numbers.
+        const auto put = [](char* p, std::string_view text) {
+            std::memcpy(p, text.data(), text.size());
+            return p + text.size();
+        };
+        char* p = json.rawBegin(512);
+        p = put(p, R"({"iMsgID":)");
+        p = JsonWriter::numberText(p, m.iMsgID);
+        p = put(p, R"(,"iMMSI":)");
+        p = JsonWriter::numberText(p, m.iMMSI);
+        p = put(p, R"(,"iNavStatus":)");
+        p = JsonWriter::numberText(p, m.iNavStatus);
+        p = put(p, R"(,"iSOG":)");
+        p = JsonWriter::numberText(p, m.iSOG);
+        p = put(p, R"(,"iLon":)");
+        p = JsonWriter::numberText(p, m.iLon);
+        p = put(p, R"(,"iLat":)");
+        p = JsonWriter::numberText(p, m.iLat);
+        p = put(p, R"(,"iCOG":)");
+        p = JsonWriter::numberText(p, m.iCOG);
+        p = put(p, R"(,"iTH":)");
+        p = JsonWriter::numberText(p, m.iTH);
+        p = put(p, R"(,"sIMO":"","sCallSign":"","sShipName":"","iShipsType":)");
+        p = JsonWriter::numberText(p, m.iShipsType);
+        p = put(p, R"(,"Dimension":{"Laenge":"","Breite":""},"iGNSS":)");
+        p = JsonWriter::numberText(p, m.iGNSS);
+        p = put(p, R"(,"sETA":"","iDraught":)");
+        p = JsonWriter::numberText(p, m.iDraught);
+        p = put(p, R"(,"sDestination":"","sSRM_Text":""})");
+        json.rawEnd(p);
+        return;
+    }
+    json.beginObject();
+    json.plainField("iMsgID", m.iMsgID);
+    json.plainField("iMMSI", m.iMMSI);
+    json.plainField("iNavStatus", m.iNavStatus);
+    json.plainField("iSOG", m.iSOG);
+    json.plainField("iLon", m.iLon);
+    json.plainField("iLat", m.iLat);
+    json.plainField("iCOG", m.iCOG);
+    json.plainField("iTH", m.iTH);
+    json.plainField("sIMO", m.sIMO);
+    json.plainField("sCallSign", m.sCallSign);
+    json.plainField("sShipName", m.sShipName);
+    json.plainField("iShipsType", m.iShipsType);
+    json.plainKey("Dimension");
+    json.beginObject();
+    json.plainField("Laenge", m.Dimension.Laenge);
+    json.plainField("Breite", m.Dimension.Breite);
+    json.endObject();
+    json.plainField("iGNSS", m.iGNSS);
+    json.plainField("sETA", m.sETA);
+    json.plainField("iDraught", m.iDraught);
+    json.plainField("sDestination", m.sDestination);
+    json.plainField("sSRM_Text", m.sSRM_Text);
+    json.endObject();
+}
+
 /// Writes "msgType", "summary" and, when the payload decodes, "record". The summary is made from
 /// the record, as AIS_Decode would make it from the payload, so the payload is decoded once.
 template <class Record, bool (*Decode)(std::string_view, Record&)>
@@ -37,9 +104,10 @@ void writeMessage(int msgType, std::string_view payload, JsonWriter& json) {
     const bool decoded = Decode(payload, record);
     TAIS_ShipMsg summary;
     if (decoded) AIS_SummaryOf(record, summary);
-    json.field("msgType", msgType);
-    json.field("summary", summary);
-    if (decoded) json.field("record", record);
+    json.plainField("msgType", msgType);
+    json.plainKey("summary");
+    writeSummary(summary, json);
+    if (decoded) json.plainField("record", record);
 }
 
 void writeMessage(int msgType, std::string_view payload, JsonWriter& json) {
@@ -71,8 +139,9 @@ void writeMessage(int msgType, std::string_view payload, JsonWriter& json) {
         // No decoder of its own; the summary says so (cleared).
         TAIS_ShipMsg summary;
         AIS_Decode(payload, summary);
-        json.field("msgType", msgType);
-        json.field("summary", summary);
+        json.plainField("msgType", msgType);
+        json.plainKey("summary");
+        writeSummary(summary, json);
         break;
     }
     }
@@ -85,7 +154,7 @@ void AddAisExtension(LineReport& report) {
         std::string storage;
         std::string_view payload;
         if (!completedPayload(line.typ, line.fields, line.bytes, storage, payload)) return;
-        json.key("ais");
+        json.plainKey("ais");
         json.beginObject();
         writeMessage(AIS_GetMsgType(payload), payload, json);
         json.endObject();

@@ -4,6 +4,7 @@
 #include "codec/NmeaFields.h"
 #include "codec/NmeaTyp.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ public:
     void write(long long number, std::string_view bytes, bool truncated, std::string& out);
 
 private:
+    /// The value of a "typ" key.
+    void writeTyp(TNMEA_Typ typ, JsonWriter& json) const;
+
     std::vector<Extension> m_extensions;
+    /// Each sentence type's name as a JSON text, made once (two per line).
+    std::array<std::string, NMEA_TypCount> m_typTexts;
     NmeaLine m_line;
 };

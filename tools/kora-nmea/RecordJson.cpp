@@ -9,13 +9,13 @@ void writeRecord(const NmeaLine& line, JsonWriter& json) {
         return;
     TNMEA_Record record;
     if (!NMEA_Parse(line.typ, line.fields, record)) {
-        json.field("error", std::string_view("parse failed"));
+        json.plainField("error", std::string_view("parse failed"));
         return;
     }
     std::visit(
         [&json](const auto& r) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(r)>, std::monostate>)
-                json.field("record", r);
+                json.plainField("record", r);
         },
         record);
 }
