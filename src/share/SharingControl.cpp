@@ -34,7 +34,8 @@ void TShareSettings::Save(QSettings& settings) const {
     settings.setValue("udp", udpTarget);
     settings.setValue("proprietary", withProprietary);
     settings.endGroup();
-    settings.sync();
+    // No sync() here: QSettings writes the file once from the event loop after a burst of
+    // changes, instead of stalling the window on the disk at every switch.
 }
 
 std::optional<TUdpTarget> ParseUdpTarget(const QString& text) {
