@@ -19,6 +19,7 @@
 #include "views/VerInfoPopup.h"
 #include "views/WiFiG1Tab.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -94,6 +96,26 @@ QStringList cutLabels(QWidget* root) {
                            .arg(label->objectName(), line)
                            .arg(need)
                            .arg(room);
+        }
+    }
+    // Buttons squeezed below their smallest size cut their text; tabs too narrow elide it.
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        if (button->width() + 1 < button->minimumSizeHint().width())
+            cut << QStringLiteral("%1 \"%2\" is %3 px wide, needs %4")
+                       .arg(button->objectName(), button->text())
+                       .arg(button->width())
+                       .arg(button->minimumSizeHint().width());
+    }
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisible()) continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            const int need = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+            if (bar->isTabVisible(i) && bar->tabRect(i).width() < need)
+                cut << QStringLiteral("tab \"%1\" is %2 px wide, needs %3")
+                           .arg(bar->tabText(i))
+                           .arg(bar->tabRect(i).width())
+                           .arg(need);
         }
     }
     // Fields squeezed below their own height cut their text.

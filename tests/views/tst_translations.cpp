@@ -51,8 +51,8 @@ QList<TTranslatedText> GermanFiles() {
                 }
                 text = {context, {}, {}};
                 while (xml.readNextStartElement()) {
-                    if (xml.name() == u"source") text.source = xml.readElementText();
-                    else if (xml.name() == u"translation") text.translation = xml.readElementText();
+                    if (xml.name() == u"source") text.source = ReadTsText(xml);
+                    else if (xml.name() == u"translation") text.translation = ReadTsText(xml);
                     else xml.skipCurrentElement();
                 }
                 if (!text.translation.isEmpty()) all << text;
@@ -117,6 +117,11 @@ private slots:
                           "<numerusform>ein Ziel</numerusform><numerusform></numerusform>"
                           "</translation></message>")
             << QStringLiteral("empty translation");
+        QTest::newRow("line breaks written as bytes")
+            << QByteArray("<message><source>Connection not available.<byte value=\"xd\"/>%1"
+                          "</source><translation>Verbindung nicht verf\xc3\xbcgbar.<byte "
+                          "value=\"xd\"/>%1</translation></message>")
+            << QString();
         QTest::newRow("vanished texts are not judged")
             << QByteArray("<message><source>Old</source><translation type=\"vanished\">Alt"
                           "</translation></message>")

@@ -57,6 +57,27 @@ void Judge(const TMessage& m, TTsProblems& out) {
 
 } // namespace
 
+QString ReadTsText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == u"byte") {
+            QString value = xml.attributes().value(QLatin1String("value")).toString();
+            bool ok = false;
+            const uint code = value.startsWith(u'x') ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok);
+            if (ok) text += QChar(char16_t(code));
+            xml.skipCurrentElement();
+        } else if (xml.isStartElement()) {
+            xml.skipCurrentElement();
+        } else if (xml.isEndElement()) {
+            break;
+        }
+    }
+    return text;
+}
+
 TTsProblems CheckTranslations(const QByteArray& tsXml) {
     TTsProblems out;
     QXmlStreamReader xml(tsXml);
@@ -76,17 +97,16 @@ TTsProblems CheckTranslations(const QByteArray& tsXml) {
                                    xml.attributes().value(QLatin1String("numerus")) == u"yes", {}};
                 inMessage = true;
             } else if (name == u"source" && inMessage) {
-                message.source = xml.readElementText();
+                message.source = ReadTsText(xml);
             } else if (name == u"translation" && inMessage) {
                 const auto type = xml.attributes().value(QLatin1String("type"));
                 message.hasTranslation = true;
                 message.unfinished = type == u"unfinished";
                 // Vanished and obsolete entries are kept by lupdate for reference only.
                 if (type == u"vanished" || type == u"obsolete") inMessage = false;
-                if (!message.numerus)
-                    message.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!message.numerus) message.forms << ReadTsText(xml);
             } else if (name == u"numerusform" && inMessage) {
-                message.forms << xml.readElementText();
+                message.forms << ReadTsText(xml);
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
             if (inMessage) {

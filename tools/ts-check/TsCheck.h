@@ -15,3 +15,8 @@ struct TTsProblems {
 };
 
 TTsProblems CheckTranslations(const QByteArray& tsXml);
+
+class QXmlStreamReader;
+/// The text of the element the reader is at (source, translation, numerusform), with the
+/// control characters lupdate writes as <byte value="xd"/> put back.
+QString ReadTsText(QXmlStreamReader& xml);
