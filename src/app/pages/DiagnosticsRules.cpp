@@ -1,5 +1,6 @@
 #include "app/pages/DiagnosticsRules.h"
 
+#include "ais/AisFormat.h"
 #include "codec/NmeaAnswers.h"
 
 #include <QCoreApplication>
@@ -7,19 +8,7 @@
 #include <cmath>
 
 QString LocalDecimalText(const QString& text) {
-    const QString point = QLocale().decimalPoint();
-    if (point == u".") return text;
-    // A sign, digits, the point, digits: only that point is the number's.
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
-    const qsizetype digits = i;
-    while (i < text.size() && text[i].isDigit())
-        ++i;
-    if (i == digits || i + 1 >= text.size() || text[i] != u'.' || !text[i + 1].isDigit())
-        return text;
-    QString local = text;
-    local.replace(i, 1, point);
-    return local;
+    return AIS_LocalDecimals(text);
 }
 
 QString ToneName(TTone tone) {
