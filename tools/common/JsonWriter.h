@@ -363,7 +363,9 @@ public:
         if (magnitude < 10) {
             *p++ = char('0' + magnitude);
         } else if (magnitude < 100) {
-            std::memcpy(p, kDigitPairs + 2 * magnitude, 2);
+            // "% 100" costs nothing once optimised (the branch bounds it); without optimisation
+            // GCC cannot see the bound and warns of a read past the table.
+            std::memcpy(p, kDigitPairs + 2 * (std::size_t(magnitude) % 100), 2);
             p += 2;
         } else {
             p = largeNumber(p, magnitude);
