@@ -27,14 +27,6 @@ QString ControllerTexts::ProgrammingFailed() {
     return QCoreApplication::translate("TKoraController", "FAIL: Programming failed!");
 }
 
-QString ControllerTexts::ErrorTitle() {
-    return QCoreApplication::translate("TKoraController", "Error!");
-}
-
-QString ControllerTexts::InformationTitle() {
-    return QCoreApplication::translate("TKoraController", "Information");
-}
-
 // --- sending ---------------------------------------------------------------------------------
 
 void TKoraController::sendFixed(const QString& body, bool echo) {

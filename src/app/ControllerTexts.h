@@ -2,15 +2,12 @@
 
 #include <QString>
 
-/// The controller's pop-up texts that others recognise (the pop-up's follow-up questions, the
-/// pop-up's look), as the window shows them: in the window's language.
+/// The controller's pop-up texts that others recognise (the pop-up's follow-up questions), as the
+/// window shows them: in the window's language.
 namespace ControllerTexts {
 
 /// The end of a programming job.
 QString ProgrammingSucceeded();
 QString ProgrammingFailed();
-/// The two titles of the controller's pop-ups.
-QString ErrorTitle();
-QString InformationTitle();
 
 } // namespace ControllerTexts

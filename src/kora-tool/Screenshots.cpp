@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 
 #include "app/Controller.h"
+#include "app/ControllerTexts.h"
 #include "app/messenger/Messenger.h"
 #include "app/pages/InformationPopup.h"
 #include "app/pages/MapPage.h"
@@ -222,7 +223,7 @@ bool TScreenshots::Run(TMainForm& window, const QString& directory, QSize size) 
     shooter.shoot(&window.verInfoPopup().restoreDialog(), QStringLiteral("10b-load-configuration"));
     window.verInfoPopup().restoreDialog().close();
 
-    window.popup().Show(QStringLiteral("Information"), QStringLiteral("Programming successful."));
+    window.popup().Show(QStringLiteral("Information"), ControllerTexts::ProgrammingSucceeded());
     shooter.shoot(&window.popupDialog(), QStringLiteral("11-information"));
     window.popup().Ok();
     window.popup().AskDestructive(

@@ -1,22 +1,12 @@
 #include "app/pages/InformationPopup.h"
 
 #include "app/Controller.h"
+#include "app/ControllerTexts.h"
 
 namespace {
 
-// The controller's results of a programming job.
-constexpr const char* kProgrammingOk = "Programming successful.";
-constexpr const char* kProgrammingFailed = "FAIL: Programming failed!";
-
 const char* const kInformation = QT_TRANSLATE_NOOP("TInformationPopup", "Information");
 const char* const kError = QT_TRANSLATE_NOOP("TInformationPopup", "Error!");
-
-/// Whether a pop-up text is one of the controller's: it may come in English or, translated by
-/// the controller, in the window's language.
-bool isControllerText(const QString& text, const char* english) {
-    return text == QLatin1String(english) ||
-           text == QCoreApplication::translate("TKoraController", english);
-}
 
 /// Whether a title is `english`, as given or already translated.
 bool isTitle(const QString& title, const char* english) {
@@ -82,7 +72,7 @@ void TInformationPopup::open(TPopupView view) {
         view.title = tr(kInformation);
     }
     // A few results turn into the question that follows from them.
-    const bool programmed = isControllerText(view.text, kProgrammingOk);
+    const bool programmed = view.text == ControllerTexts::ProgrammingSucceeded();
     if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed && programmed) {
         view.title = tr(kInformation);
         view.error = false;
@@ -103,7 +93,7 @@ void TInformationPopup::open(TPopupView view) {
         view.okCaption = tr("Yes");
         m_restartQuestion = true;
     } else if (onSetupTab(page, TSetupTab::Flash) && c.ButtonFormatPressed &&
-               isControllerText(view.text, kProgrammingFailed)) {
+               view.text == ControllerTexts::ProgrammingFailed()) {
         // Nothing to decide: the card was not switched, so there is no format to ask about.
         view.title = tr(kError);
         view.error = true;
@@ -135,7 +125,7 @@ void TInformationPopup::Ok(const QString& password) {
         if (view.question == TPopupQuestion::Format) emit formatConfirmed();
     }
     if (wifiOrCloudTab(page) && c.bWiFiRestartPending) {
-        if (!isControllerText(view.text, kProgrammingFailed)) emit wifiRestartConfirmed();
+        if (view.text != ControllerTexts::ProgrammingFailed()) emit wifiRestartConfirmed();
         c.bWiFiRestartPending = false;
     }
     if (view.question == TPopupQuestion::InterfaceDefaults && c.bInterfaceDefaultPending) {
